@@ -1,0 +1,8 @@
+#pragma once
+
+namespace brelquin {
+
+// Start-up in order, the message loop, and the exit code: 0 at a normal end.
+int runProgram(int argc, char** argv);
+
+}  // namespace brelquin

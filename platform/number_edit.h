@@ -1,0 +1,29 @@
+#pragma once
+// A one-line box for whole numbers: typed characters other than "0"-"9" and "-" are dropped (also
+// when they come from an input method); pasted text is not filtered; on losing the focus the text
+// is rewritten as the number it reads.
+
+#include <QLineEdit>
+#include <string>
+#include <string_view>
+
+namespace brelquin {
+
+// Leading white space, an optional sign and the digits after it, clamped to the 32-bit range, in
+// plain decimal; the empty text for 0.
+std::string wholeNumberText(std::string_view text);
+
+// The typed text without the characters that the box refuses.
+QString acceptedTyping(const QString& typed);
+
+class NumberEdit : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+};
+
+}  // namespace brelquin

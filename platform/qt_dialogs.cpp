@@ -1,0 +1,52 @@
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+
+#include "platform/dialogs.h"
+#include "platform/file_filter.h"
+#include "platform/message_box.h"
+
+namespace brelquin {
+namespace {
+
+std::string shownPath(const QString& path) { return QDir::toNativeSeparators(path).toStdString(); }
+
+}  // namespace
+
+std::string QtDialogs::browseForFolder(const std::string& title) {
+    QFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(title));
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    if (dialog.exec() != QDialog::Accepted) return {};
+    const QList<QUrl> urls = dialog.selectedUrls();
+    if (urls.isEmpty() || !urls.front().isLocalFile()) return {};
+    return shownPath(urls.front().toLocalFile());
+}
+
+std::vector<std::string> QtDialogs::openFiles(const std::string& title, const std::string& filter,
+                                              int filterIndex, const std::string& initialFolder) {
+    QFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(title),
+                       QString::fromStdString(initialFolder));
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setOption(QFileDialog::ReadOnly, false);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    const QStringList filters = qtNameFilters(filter);
+    if (!filters.isEmpty()) {
+        dialog.setNameFilters(filters);
+        dialog.selectNameFilter(filters.value(std::clamp<qsizetype>(filterIndex, 0, filters.size() - 1)));
+    }
+    if (dialog.exec() != QDialog::Accepted) return {};
+    std::vector<std::string> paths;
+    const QStringList chosen = dialog.selectedFiles();
+    paths.reserve(static_cast<std::size_t>(chosen.size()));
+    for (const QString& path : chosen) paths.push_back(shownPath(path));
+    return paths;
+}
+
+void QtDialogs::messageBox(const std::string& text, const std::optional<std::string>& caption) {
+    showMessageBox(text, caption);
+}
+
+}  // namespace brelquin

@@ -1,0 +1,9 @@
+#pragma once
+#include "app/units.h"
+
+namespace brelquin {
+
+// On a selection change of 列表框1: the selected item's text replaces the text of 编辑框3.
+void extensionChoice(Units& units);
+
+}  // namespace brelquin

@@ -1,0 +1,36 @@
+#include "selection/read_file_list.h"
+
+namespace brelquin {
+
+std::string filterText(std::string_view extension) {
+    return concat({extension, "文件|*.", extension, "|"});
+}
+
+void readFileList(Units& units, State& state, Dialogs& dialogs) {
+    units.编辑框2.setText("");
+    if (textLength(state.folderText) == 0) {
+        dialogs.messageBox("未选择文件夹");
+        return;
+    }
+    state.extensionText = units.编辑框3.text();
+    units.编辑框3.setText(filterText(textOf(state.extensionText)));
+    units.标签4.setCaption(concat({".", textOf(state.extensionText)}));
+
+    state.currentFiles =
+        TextList(dialogs.openFiles("请选择要整理的文件", units.编辑框3.text(), 0, state.folderText.value_or("")));
+
+    const long long n = entryCount(state.currentFiles);
+    units.标签2.setCaption(concat({std::to_string(n), "个文件"}));
+    // One block for all lines: the same text as appending line by line, without re-reading the box.
+    std::string lines;
+    for (long long i = 1; i <= n; ++i) lines.append(state.currentFiles.entry(i)).append("\r\n");
+    units.编辑框2.append(lines);
+
+    units.按钮3.setDisabled(false);
+    units.按钮2.setDisabled(true);
+    // A preview of an earlier read would pair its names with this read's files.
+    units.按钮4.setDisabled(true);
+    units.日志框.append("读取完成！\r\n");
+}
+
+}  // namespace brelquin

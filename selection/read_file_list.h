@@ -1,0 +1,14 @@
+#pragma once
+#include "app/state.h"
+#include "app/units.h"
+#include "platform/dialogs.h"
+
+namespace brelquin {
+
+// On 按钮2: the picked files become the current-file list, listed in 编辑框2 and counted in 标签2.
+void readFileList(Units& units, State& state, Dialogs& dialogs);
+
+// "jpg" -> "jpg文件|*.jpg|"
+std::string filterText(std::string_view extension);
+
+}  // namespace brelquin
