@@ -3,7 +3,6 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "renaming/rename_pass.h"
 #include "renaming/rename_preview.h"
 #include "selection/extension_choice.h"
 #include "selection/folder_choice.h"
@@ -20,8 +19,6 @@ void bindActions(Units& units, State& state, Dialogs& dialogs) {
                      [&] { readFileList(units, state, dialogs); });
     QObject::connect(units.按钮3.widget(), &QPushButton::clicked,
                      [&] { renamePreview(units, state); });
-    QObject::connect(units.按钮4.widget(), &QPushButton::clicked,
-                     [&] { renamePass(units, state, dialogs); });
 }
 
 }  // namespace brelquin
