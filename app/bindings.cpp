@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "renaming/rename_preview.h"
+#include "renaming/rename_pass.h"
 #include "selection/extension_choice.h"
 #include "selection/folder_choice.h"
 #include "selection/read_file_list.h"
@@ -17,6 +18,8 @@ void bindActions(Units& units, State& state, Dialogs& dialogs) {
                      [&] { extensionChoice(units); });
     QObject::connect(units.按钮2.widget(), &QPushButton::clicked,
                      [&] { readFileList(units, state, dialogs); });
+    QObject::connect(units.按钮4.widget(), &QPushButton::clicked,
+                     [&] { renamePass(units, state, dialogs); });
     QObject::connect(units.按钮3.widget(), &QPushButton::clicked,
                      [&] { renamePreview(units, state); });
 }

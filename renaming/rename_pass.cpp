@@ -1,0 +1,44 @@
+#include "renaming/rename_pass.h"
+
+#include <string>
+
+#include "platform/file_rename.h"
+#include "platform/progress.h"
+
+namespace brelquin {
+namespace {
+
+// Renames pair by pair and returns the error lines of the failed renames, in list order.
+std::string renameAll(Units& units, const TextList& currentFiles, const TextList& newNames) {
+    const long long n = entryCount(newNames);
+    ProgressIndicator progress(units.日志框.widget(), "文件整理", n);
+    std::string errorLines;
+    for (long long i = 1; i <= n; ++i) {
+        const std::string& current = currentFiles.entry(i);
+        const std::string& next = newNames.entry(i);
+        progress.step(i, current);
+        if (!renameWithoutReplacing(current, next))
+            errorLines.append(
+                concat({"\r\n错误：文件", current, "重命名为", next, "时出现错误。\r\n"}));
+    }
+    return errorLines;
+}
+
+}  // namespace
+
+void renamePass(Units& units, State& state, Dialogs& dialogs) {
+    const long long n = entryCount(state.newNames);
+    // Lists of different lengths come from different reads and do not pair up: nothing is renamed.
+    if (n == 0 || entryCount(state.currentFiles) != n) {
+        dialogs.messageBox("未处理任何文件");
+    } else {
+        // Appended in one block: the same text as one line per failure.
+        units.日志框.append(renameAll(units, state.currentFiles, state.newNames));
+        dialogs.messageBox("整理完成！", "文件整理");
+        units.日志框.append("\r\n整理完成！\r\n");
+    }
+    units.编辑框3.setText("");
+    units.按钮4.setDisabled(true);
+}
+
+}  // namespace brelquin
