@@ -3,8 +3,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "renaming/rename_preview.h"
 #include "renaming/rename_pass.h"
+#include "renaming/rename_preview.h"
 #include "selection/extension_choice.h"
 #include "selection/folder_choice.h"
 #include "selection/read_file_list.h"
@@ -18,10 +18,10 @@ void bindActions(Units& units, State& state, Dialogs& dialogs) {
                      [&] { extensionChoice(units); });
     QObject::connect(units.按钮2.widget(), &QPushButton::clicked,
                      [&] { readFileList(units, state, dialogs); });
-    QObject::connect(units.按钮4.widget(), &QPushButton::clicked,
-                     [&] { renamePass(units, state, dialogs); });
     QObject::connect(units.按钮3.widget(), &QPushButton::clicked,
                      [&] { renamePreview(units, state); });
+    QObject::connect(units.按钮4.widget(), &QPushButton::clicked,
+                     [&] { renamePass(units, state, dialogs); });
 }
 
 }  // namespace brelquin
