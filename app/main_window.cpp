@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
+#include <QWindow>
 
 #include "app/bindings.h"
 #include "app/window_icon.h"
@@ -178,10 +179,19 @@ MainWindow::MainWindow(State& state, Dialogs& dialogs) {
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::showCentred() {
+void MainWindow::moveToCentre() {
     const QRect screen = (this->screen() ? this->screen() : QGuiApplication::primaryScreen())->geometry();
-    move(screen.left() + (screen.width() - kOuterWidth) / 2,
-         screen.top() + (screen.height() - kOuterHeight) / 2);
+    const QPoint topLeft(screen.left() + (screen.width() - kOuterWidth) / 2,
+                         screen.top() + (screen.height() - kOuterHeight) / 2);
+    // The frame's corner is what is centred; once the window exists, place the frame itself.
+    if (windowHandle())
+        windowHandle()->setFramePosition(topLeft);
+    else
+        move(topLeft);
+}
+
+void MainWindow::showCentred() {
+    moveToCentre();
     show();
 }
 
@@ -196,6 +206,7 @@ void MainWindow::fitOuterSize() {
     if (frameSize.width() <= 0 && frameSize.height() <= 0) return;
     const QSize client = QSize(kOuterWidth, kOuterHeight) - frameSize;
     setFixedSize(client.expandedTo(kMinimumClientSize));
+    moveToCentre();
 }
 
 }  // namespace brelquin

@@ -27,6 +27,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void moveToCentre();
     void fitOuterSize();
     std::unique_ptr<Units> units_;
 };
