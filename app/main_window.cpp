@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTimer>
 #include <QWindow>
 
@@ -64,6 +66,7 @@ QLabel* label(QWidget* parent, const char* name, QRect geometry, const char* cap
     l->setAlignment(alignment);
     l->setWordWrap(false);
     l->setBackgroundRole(QPalette::Button);
+    l->setForegroundRole(QPalette::WindowText);  // not the ButtonText that the background role implies
     l->setAutoFillBackground(true);
     return l;
 }
@@ -154,6 +157,13 @@ MainWindow::MainWindow(State& state, Dialogs& dialogs) {
     日志框->setFont(unitFont(FontFace::Song, 14));
 
     for (QGroupBox* f : {分组框1, 分组框2, 分组框3, 分组框4}) f->lower();
+
+    // The classic look: sunken three-dimensional edges and frames that draw no panel of their own.
+    if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows"))) {
+        classic->setParent(this);
+        setStyle(classic);
+        for (QWidget* w : findChildren<QWidget*>()) w->setStyle(classic);
+    }
 
     按钮2->setEnabled(false);
     按钮3->setEnabled(false);

@@ -5,6 +5,7 @@
 //   position-above  read entry 2 of the one-entry current-file list
 //   memory          ask for more memory than the address space holds
 //   real-box        read entry 0 with the platform's error box, and describe the box
+//   screenshot PATH save a picture of the window as it stands at start, then end normally
 // Error boxes other than the real one are written to standard output. A marker registered before
 // start-up shows whether the exit routines ran, and in what state they left the variables.
 
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWidget>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -24,6 +26,7 @@
 namespace {
 
 std::string action;
+QString screenshotPath;
 
 void afterExitRoutine() {
     const brelquin::State& s = brelquin::programState();
@@ -49,6 +52,11 @@ void describeBox() {
 
 void act() {
     brelquin::State& state = brelquin::programState();
+    if (action == "screenshot") {
+        QApplication::activeWindow()->grab().save(screenshotPath);
+        QApplication::activeWindow()->close();
+        return;
+    }
     if (action == "escape") {
         QTest::keyClick(QApplication::activeWindow(), Qt::Key_Escape);
     } else if (action == "position-below" || action == "real-box") {
@@ -73,6 +81,7 @@ Q_COREAPP_STARTUP_FUNCTION(scheduleAction)
 int main(int argc, char** argv) {
     if (argc < 2) return 2;
     action = argv[1];
+    if (argc > 2) screenshotPath = QString::fromLocal8Bit(argv[2]);
     std::atexit(afterExitRoutine);
     if (action != "real-box")
         brelquin::setErrorBox([](const std::string& text) {
