@@ -55,8 +55,9 @@ class RenamePass : public WindowTest {
         return result;
     }
 
-    // The state that a read and a preview leave behind, then a click on 按钮4.
-    void runPass(TextList current, TextList next) {
+    // The state that a read and a preview leave behind, then a click on 按钮4 (or the pass run
+    // with other dialogs).
+    void runPass(TextList current, TextList next, Dialogs* otherDialogs = nullptr) {
         state.currentFiles = std::move(current);
         state.newNames = std::move(next);
         units().编辑框3.setText(kFilterText);
@@ -64,7 +65,10 @@ class RenamePass : public WindowTest {
         units().日志框.setText(kEarlierLog);
         units().按钮4.setDisabled(false);
         dialogs.messageBoxes.clear();
-        click("按钮4");
+        if (otherDialogs)
+            renamePass(units(), state, *otherDialogs);
+        else
+            click("按钮4");
     }
     void expectPassEnded() {
         EXPECT_EQ(units().编辑框3.text(), "");
@@ -191,9 +195,11 @@ class LogWatchingDialogs : public FakeDialogs {
     explicit LogWatchingDialogs(const EditBox& log) : log_(log) {}
     void messageBox(const std::string& text, const std::optional<std::string>& caption) override {
         logAtBox.push_back(log_.text());
+        modalAtBox.push_back(QApplication::activeModalWidget());
         FakeDialogs::messageBox(text, caption);
     }
     std::vector<std::string> logAtBox;
+    std::vector<QWidget*> modalAtBox;
 
   private:
     const EditBox& log_;
@@ -201,13 +207,12 @@ class LogWatchingDialogs : public FakeDialogs {
 
 TEST_F(RenamePass, WritesTheErrorLinesBeforeAndTheCompletionLineAfterTheBox) {
     LogWatchingDialogs watching(units().日志框);
-    state.currentFiles = TextList(std::vector<std::string>{path("gone")});
-    state.newNames = TextList(std::vector<std::string>{path("1")});
-    units().日志框.setText(kEarlierLog);
-    renamePass(units(), state, watching);
+    runPass(TextList(std::vector<std::string>{path("gone")}),
+            TextList(std::vector<std::string>{path("1")}), &watching);
     EXPECT_EQ(watching.logAtBox,
               std::vector<std::string>{kEarlierLog + errorLine(path("gone"), path("1"))});
     EXPECT_EQ(units().日志框.text(), watching.logAtBox.front() + kCompletionLine);
+    expectPassEnded();
 }
 
 // A slow file system: each rename takes a while, so that the pass lasts over a second.
@@ -253,7 +258,8 @@ TEST_F(RenamePass, ShowsAModalProgressIndicatorDuringALongPass) {
         current.push_back(path(QString("相片/照片%1.jpg").arg(i)));
         next.push_back(path(QString("相片/%1.jpg").arg(i)));
     }
-    runPass(TextList(current), TextList(next));
+    LogWatchingDialogs watching(units().日志框);
+    runPass(TextList(current), TextList(next), &watching);
     replaceRenameCalls(system);
 
     EXPECT_EQ(SlowRenames::calls, SlowRenames::kFiles);
@@ -266,9 +272,9 @@ TEST_F(RenamePass, ShowsAModalProgressIndicatorDuringALongPass) {
     EXPECT_TRUE(SlowRenames::visibleAfterEscape);  // neither Esc nor closing ends its modality
     EXPECT_TRUE(dialogs.folderTitles.empty());     // the click on 按钮1 was blocked
     // Gone before the completion box; the pass ends as usual.
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(watching.modalAtBox, std::vector<QWidget*>{nullptr});
+    EXPECT_EQ(watching.messageBoxes, std::vector<MessageBoxCall>{kCompletionBox});
     EXPECT_EQ(units().日志框.text(), kEarlierLog + std::string(kCompletionLine));
-    EXPECT_EQ(dialogs.messageBoxes, std::vector<MessageBoxCall>{kCompletionBox});
     expectPassEnded();
 }
 
