@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <algorithm>
 
 #include "platform/dialogs.h"
 #include "platform/file_filter.h"
@@ -9,7 +10,9 @@
 namespace brelquin {
 namespace {
 
-std::string shownPath(const QString& path) { return QDir::toNativeSeparators(path).toStdString(); }
+std::string shownPath(const QString& path) {
+    return QDir::toNativeSeparators(path).toStdString();
+}
 
 }  // namespace
 
@@ -30,12 +33,14 @@ std::vector<std::string> QtDialogs::openFiles(const std::string& title, const st
                        QString::fromStdString(initialFolder));
     dialog.setFileMode(QFileDialog::ExistingFiles);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setOption(QFileDialog::ReadOnly, false);
     dialog.setWindowModality(Qt::ApplicationModal);
     const QStringList filters = qtNameFilters(filter);
     if (!filters.isEmpty()) {
+        // The list of types shows the descriptions alone, not the case-blind patterns.
+        dialog.setOption(QFileDialog::HideNameFilterDetails);
         dialog.setNameFilters(filters);
-        dialog.selectNameFilter(filters.value(std::clamp<qsizetype>(filterIndex, 0, filters.size() - 1)));
+        dialog.selectNameFilter(
+            filters.value(std::clamp<qsizetype>(filterIndex, 0, filters.size() - 1)));
     }
     if (dialog.exec() != QDialog::Accepted) return {};
     std::vector<std::string> paths;
