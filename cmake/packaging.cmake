@@ -1,0 +1,48 @@
+# Installing Brelquin as a desktop application (cmake --install), and its Debian package (cpack,
+# see scripts/package).
+include(GNUInstallDirs)
+
+# The reverse-DNS name under which desktops know the program: its menu entry, icon and metainfo.
+set(BRELQUIN_APP_ID io.brelquin.Brelquin)
+set(BRELQUIN_HOMEPAGE https://brelquin.io/)
+
+install(TARGETS brelquin RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES resources/${BRELQUIN_APP_ID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES resources/${BRELQUIN_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+foreach(size IN ITEMS 16 32 48 64 128)
+    install(FILES resources/icons/${size}.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+            RENAME ${BRELQUIN_APP_ID}.png)
+endforeach()
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME brelquin)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "Brelquin developers")
+set(CPACK_PACKAGE_CONTACT "Brelquin developers <dev@brelquin.io>")
+set(CPACK_PACKAGE_HOMEPAGE_URL ${BRELQUIN_HOMEPAGE})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "renumber the files of a folder")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Brelquin gives the picked files of one folder whole numbers as their names, counted up from\n"
+    "a start number, while each file keeps its folder and extension. A preview shows the new\n"
+    "names first, and no existing file is ever replaced. Its texts are Chinese.")
+string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
+set(CPACK_STRIP_FILES ON)
+# Directories 755 and files 644/755 whatever the umask of the one who builds.
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+# The libraries (Qt 6 with its X11 platform plugin, which libqt6gui6 ships) come from
+# dpkg-shlibdeps; what the program loads by name is added here: a CJK font for its Chinese texts
+# and Qt's Chinese translations for the texts of its dialogs.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk, qt6-translations-l10n")
+# The free look-alikes of the Kai and Song faces that some labels ask for.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-arphic-ukai, fonts-arphic-uming")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+
+include(CPack)
