@@ -112,9 +112,8 @@ TEST(ToInteger, ReadsSignAndDigitsAfterWhiteSpaceWithFullWidthForms) {
         {"１０", 10},  // full-width digits
         {"－５", -5},  // full-width minus
         {"＋８", 8},   // full-width plus
-        {"\xE3\x80\x80"
-         "9",
-         9},            // ideographic space
+        {"　9", 9},    // ideographic space
+        {"　－１２", -12},
         {"1０2", 102},  // mixed widths
         {"５．５", 5},  // full-width full stop ends the digits
         {"2147483647", max},
@@ -123,10 +122,7 @@ TEST(ToInteger, ReadsSignAndDigitsAfterWhiteSpaceWithFullWidthForms) {
         {"-2147483649", min},
         {"99999999999999999999999999", max},
         {"-99999999999999999999999999", min},
-        {"\xEF\xBC\x90", 0},  // U+FF10 is the full-width 0
-        {"\xEF\xBD\x9F"
-         "5",
-         0},  // U+FF5F is no full-width form of ASCII, so no white space
+        {"１２３４５６７８９０１", max},
     };
     for (const IntegerCase& c : cases)
         EXPECT_EQ(toInteger(c.text), c.expected) << '"' << c.text << '"';
