@@ -5,7 +5,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QFileDialog>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -242,6 +244,22 @@ TEST_F(MainWindowAtStart, EscClosesTheWindowWhereverTheFocusIs) {
         QTest::keyClick(unit(name), Qt::Key_Escape);
         EXPECT_FALSE(window->isVisible());
     }
+}
+
+}  // namespace
+}  // namespace brelquin::test
+
+namespace brelquin::test {
+namespace {
+
+TEST(QtStandardTexts, AreChineseWhateverTheLocale) {
+    QMessageBox box(QMessageBox::NoIcon, "信息：", "text", QMessageBox::Ok);
+    EXPECT_EQ(box.button(QMessageBox::Ok)->text(), QStringLiteral("确定"));
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    auto* fileNameLabel = dialog.findChild<QLabel*>(QStringLiteral("fileNameLabel"));
+    ASSERT_NE(fileNameLabel, nullptr);
+    EXPECT_TRUE(fileNameLabel->text().contains(QStringLiteral("文件名"))) << fileNameLabel->text().toStdString();
 }
 
 }  // namespace
