@@ -1,0 +1,119 @@
+// Choosing the folder on 按钮1 and the extension in 列表框1, through the window.
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "support/window_fixture.h"
+
+namespace brelquin::test {
+namespace {
+
+class FolderChoice : public WindowTest {
+  protected:
+    bool enabled(const char* button) { return unit<QPushButton>(button)->isEnabled(); }
+    QColor folderBoxColour() { return unit<QLineEdit>("编辑框1")->palette().color(QPalette::Text); }
+};
+
+TEST_F(FolderChoice, ACancelLeavesAnEmptyBlackBoxAnEmptyFolderAndReadingEnabled) {
+    dialogs.folderAnswers = {""};
+    click("按钮1");
+    EXPECT_EQ(state.folderText, "");
+    EXPECT_EQ(units().编辑框1.text(), "");
+    EXPECT_EQ(folderBoxColour(), QColor(Qt::black));
+    EXPECT_TRUE(enabled("按钮2"));
+}
+
+TEST_F(FolderChoice, EachChoiceReplacesTheLastOneAlsoWithACancel) {
+    dialogs.folderAnswers = {"/a", "/b/相片", ""};
+    for (const char* expected : {"/a", "/b/相片", ""}) {
+        click("按钮1");
+        EXPECT_EQ(state.folderText, expected);
+        EXPECT_EQ(units().编辑框1.text(), expected);
+        EXPECT_TRUE(enabled("按钮2"));
+    }
+    EXPECT_EQ(dialogs.folderTitles.size(), 3u);
+}
+
+TEST_F(FolderChoice, AfterAReadAndAPreviewChangesNothingButFolderBoxAndReadButton) {
+    dialogs.folderAnswers = {"/p", "/q"};
+    dialogs.openFilesAnswers = {{"/p/a.jpg"}};
+    click("按钮1");
+    units().编辑框3.setText("jpg");
+    click("按钮2");
+    click("按钮3");  // the preview: new names, 按钮4 enabled
+    ASSERT_TRUE(enabled("按钮4"));
+    const State before = state;
+    const std::string extensionBox = units().编辑框3.text();
+    const std::string fileBox = units().编辑框2.text();
+    const std::string log = units().日志框.text();
+
+    click("按钮1");
+    EXPECT_EQ(state.folderText, "/q");
+    EXPECT_TRUE(enabled("按钮2"));
+    EXPECT_FALSE(enabled("按钮3"));
+    EXPECT_TRUE(enabled("按钮4"));
+    EXPECT_EQ(state.currentFiles, before.currentFiles);
+    EXPECT_EQ(state.newNames, before.newNames);
+    EXPECT_EQ(state.extensionText, before.extensionText);
+    EXPECT_EQ(units().编辑框3.text(), extensionBox);
+    EXPECT_EQ(units().编辑框2.text(), fileBox);
+    EXPECT_EQ(units().日志框.text(), log);
+}
+
+TEST_F(FolderChoice, SpaceOnTheFocusedButtonChoosesToo) {
+    dialogs.folderAnswers = {"/k"};
+    auto* button = unit<QPushButton>("按钮1");
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_Space);
+    EXPECT_EQ(state.folderText, "/k");
+}
+
+class ExtensionChoice : public WindowTest {
+  protected:
+    QListWidget* list() { return unit<QListWidget>("列表框1"); }
+    QLineEdit* extensionBox() { return unit<QLineEdit>("编辑框3"); }
+    void clickItem(const char* text) {
+        const QList<QListWidgetItem*> found = list()->findItems(text, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << text;
+        list()->scrollToItem(found.front());
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {},
+                          list()->visualItemRect(found.front()).center());
+    }
+    QString selected() {
+        const QList<QListWidgetItem*> items = list()->selectedItems();
+        return items.isEmpty() ? QString() : items.front()->text();
+    }
+};
+
+TEST_F(ExtensionChoice, AClickedItemReplacesTheBoxAndTypingLastsUntilTheNextChange) {
+    clickItem("html");
+    EXPECT_EQ(units().编辑框3.text(), "html");
+    clickItem("bmp");
+    EXPECT_EQ(units().编辑框3.text(), "bmp");
+
+    QTest::mouseClick(extensionBox(), Qt::LeftButton);
+    QTest::keyClick(extensionBox(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(extensionBox(), "tif");
+    EXPECT_EQ(units().编辑框3.text(), "tif");
+    EXPECT_EQ(selected(), "bmp");  // typing leaves the selection alone
+
+    clickItem("bmp");  // no change of the selection: the typed text stays
+    EXPECT_EQ(units().编辑框3.text(), "tif");
+    clickItem("gif");
+    EXPECT_EQ(units().编辑框3.text(), "gif");
+}
+
+TEST_F(ExtensionChoice, ArrowKeysWriteEachNewlySelectedItemInTurn) {
+    clickItem("rar");
+    std::vector<std::string> seen;
+    QObject::connect(extensionBox(), &QLineEdit::textChanged,
+                     [&](const QString& text) { seen.push_back(text.toStdString()); });
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_End, Qt::Key_Home})
+        QTest::keyClick(list(), key);
+    EXPECT_EQ(seen, (std::vector<std::string>{"zip", "doc", "zip", "html", "jpg"}));
+    EXPECT_EQ(selected(), "jpg");
+}
+
+}  // namespace
+}  // namespace brelquin::test
