@@ -3,29 +3,21 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <cstdint>
-#include <limits>
+
+#include "platform/text_ops.h"
 
 namespace brelquin {
 namespace {
 
-bool isSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isAccepted(QChar c) { return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('-'); }
 
 }  // namespace
 
 std::string wholeNumberText(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && isSpace(text[i])) ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
-    constexpr std::int64_t max = std::numeric_limits<std::int32_t>::max();
-    constexpr std::int64_t min = std::numeric_limits<std::int32_t>::min();
-    std::int64_t magnitude = 0;
-    for (; i < text.size() && isDigit(text[i]); ++i)
-        magnitude = std::min<std::int64_t>(magnitude * 10 + (text[i] - '0'), max + 1);
-    const std::int64_t value = negative ? std::max(-magnitude, min) : std::min(magnitude, max);
-    return value == 0 ? std::string() : std::to_string(value);
+    // Read as the preview reads the start number, so that the box shows the number that is used,
+    // full-width digits included.
+    const std::int32_t value = toInteger(text);
+    return value == 0 ? std::string() : integerToText(value);
 }
 
 QString acceptedTyping(const QString& typed) {

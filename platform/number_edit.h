@@ -9,8 +9,8 @@
 
 namespace brelquin {
 
-// Leading white space, an optional sign and the digits after it, clamped to the 32-bit range, in
-// plain decimal; the empty text for 0.
+// Leading white space, an optional sign and the digits after it (full-width forms read as their
+// ASCII counterparts), clamped to the 32-bit range, in plain decimal; the empty text for 0.
 std::string wholeNumberText(std::string_view text);
 
 // The typed text without the characters that the box refuses.

@@ -19,7 +19,7 @@ TEST(WholeNumberText, ReadsSignAndDigitsClampsAndLeavesZeroEmpty) {
         {"2147483647", "2147483647"},            {"2147483648", "2147483647"},
         {"99999999999", "2147483647"},           {"-99999999999", "-2147483648"},
         {"-2147483648", "-2147483648"},          {"99999999999999999999999", "2147483647"},
-        {"- 5", ""},         {"--5", ""},
+        {"- 5", ""},         {"--5", ""},         {"１０", "10"},  {"　－３", "-3"},
     };
     for (auto [text, expected] : cases) EXPECT_EQ(wholeNumberText(text), expected) << '"' << text << '"';
 }
@@ -71,6 +71,18 @@ TEST_F(StartNumberBox, PastedTextIsNotFilteredButRewrittenOnLeaving) {
     EXPECT_EQ(box->text(), "12-3x");
     leave();
     EXPECT_EQ(box->text(), "12");
+}
+
+// Full-width digits can only be pasted; leaving the box must not turn them into 0.
+TEST_F(StartNumberBox, PastedFullWidthDigitsKeepTheirValueWhenAButtonIsClicked) {
+    QApplication::clipboard()->setText(QStringLiteral("１０"));
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    state.currentFiles = TextList(std::vector<std::string>{"/相片/a.jpg"});
+    state.extensionText = "jpg";
+    units().按钮3.setDisabled(false);
+    click("按钮3");
+    EXPECT_EQ(box->text(), "10");
+    EXPECT_EQ(units().编辑框4.text(), "/相片/10.jpg\r\n");
 }
 
 TEST_F(StartNumberBox, LeavingRewritesTheTextOnlyWhenItDoesNotReadSoAlready) {
