@@ -50,15 +50,24 @@ void describeBox() {
     box->button(QMessageBox::Ok)->click();
 }
 
+// The program's window, once it is up and active (a loaded machine may take a while).
+QWidget* programWindow() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == QLatin1String("window") && QTest::qWaitForWindowActive(w, 20000)) return w;
+    }
+    std::printf("no active window\n");
+    std::exit(3);
+}
+
 void act() {
     brelquin::State& state = brelquin::programState();
     if (action == "screenshot") {
-        QApplication::activeWindow()->grab().save(screenshotPath);
-        QApplication::activeWindow()->close();
+        programWindow()->grab().save(screenshotPath);
+        programWindow()->close();
         return;
     }
     if (action == "escape") {
-        QTest::keyClick(QApplication::activeWindow(), Qt::Key_Escape);
+        QTest::keyClick(programWindow(), Qt::Key_Escape);
     } else if (action == "position-below" || action == "real-box") {
         if (action == "real-box") QTimer::singleShot(0, describeBox);
         (void)state.currentFiles.entry(0);
