@@ -16,8 +16,8 @@ void readFileList(Units& units, State& state, Dialogs& dialogs) {
     units.编辑框3.setText(filterText(textOf(state.extensionText)));
     units.标签4.setCaption(concat({".", textOf(state.extensionText)}));
 
-    state.currentFiles =
-        TextList(dialogs.openFiles("请选择要整理的文件", units.编辑框3.text(), 0, state.folderText.value_or("")));
+    state.currentFiles = TextList(dialogs.openFiles("请选择要整理的文件", units.编辑框3.text(), 0,
+                                                    state.folderText.value_or("")));
 
     const long long n = entryCount(state.currentFiles);
     units.标签2.setCaption(concat({std::to_string(n), "个文件"}));

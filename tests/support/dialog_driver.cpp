@@ -205,6 +205,13 @@ void selectInList(QFileDialog& dialog, const QStringList& names) {
     }
 }
 
+void selectAllInList(QFileDialog& dialog) {
+    if (QAbstractItemView* view = shownView(dialog)) {
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
+    }
+}
+
 QStringList shownNames(QFileDialog& dialog, int atLeast) {
     QAbstractItemView* view = shownView(dialog);
     if (!view) return {};

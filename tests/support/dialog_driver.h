@@ -63,6 +63,8 @@ QString quotedNames(const QStringList& names);
 void pressEnterInNameField(QFileDialog& dialog);
 // Waits until the list shows the names, then clicks them as pickInList does.
 void selectInList(QFileDialog& dialog, const QStringList& names);
+// Ctrl+A in the dialog's list: every name that it lists is selected.
+void selectAllInList(QFileDialog& dialog);
 // The names that the dialog lists in its folder, sorted; waits until it lists at least `atLeast`.
 QStringList shownNames(QFileDialog& dialog, int atLeast);
 void clickAcceptButton(QFileDialog& dialog);
