@@ -35,6 +35,7 @@ int runProgram(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brelquin"));
     QApplication::setApplicationVersion(QStringLiteral(BRELQUIN_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.brelquin.Brelquin"));  // its menu entry
     QApplication::setWindowIcon(programIcon());
     loadChineseQtTexts(app);
 
