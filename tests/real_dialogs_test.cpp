@@ -228,6 +228,24 @@ TEST_F(RealOpenFileDialog, ANameWithoutTheExtensionTypedByTheUserIsTakenToo) {
               std::vector<std::string>{utf8(path(QStringLiteral("说明.txt")))});
 }
 
+TEST_F(RealOpenFileDialog, RefusesANameThatDoesNotExist) {
+    bool stayedOpen = false, warned = false;
+    read("jpg", [&](QFileDialog& dialog) {
+        // Qt's warning box opens inside the key press; it is closed from the event loop it runs.
+        QTimer::singleShot(50, &dialog, [&] {
+            auto* warning = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            warned = warning != nullptr;
+            if (warning) warning->close();
+        });
+        chooseFiles({QStringLiteral("a.jpg"), QStringLiteral("gone.jpg")})(dialog);
+        stayedOpen = dialog.isVisible();
+        cancel()(dialog);
+    });
+    EXPECT_TRUE(warned);
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(entryCount(state.currentFiles), 0);
+}
+
 TEST_F(RealOpenFileDialog, ACancelReadsNoFiles) {
     read("jpg", cancel());
     EXPECT_EQ(entryCount(state.currentFiles), 0);

@@ -54,7 +54,7 @@ void dismissCompletions(QFileDialog& dialog) {
 struct Poll {
     FileDialogAnswer answer;
     std::chrono::milliseconds timeout;
-    std::shared_ptr<FileDialogOutcome> outcome = std::make_shared<FileDialogOutcome>();
+    std::weak_ptr<FileDialogOutcome> outcome;  // the caller holds it; once dropped, polling ends
     QTimer* timer = new QTimer;
     QElapsedTimer clock;
     QPointer<QFileDialog> dialog;
@@ -67,12 +67,17 @@ struct Poll {
 
     void tick() {
         if (answering) return;  // the answer itself may wait, and so run this timer again
-        if (!outcome->seen) {
-            waitForDialog();
+        const std::shared_ptr<FileDialogOutcome> seen = outcome.lock();
+        if (!seen) {
+            finish();  // no longer wanted: never answer a later test's dialog
+            return;
+        }
+        if (!seen->seen) {
+            waitForDialog(*seen);
             return;
         }
         if (!dialog || !dialog->isVisible()) {
-            outcome->closed = true;
+            seen->closed = true;
             finish();
         } else if (clock.elapsed() > timeout.count()) {
             ADD_FAILURE() << "the file dialog \"" << dialog->windowTitle().toStdString()
@@ -86,7 +91,7 @@ struct Poll {
         }
     }
 
-    void waitForDialog() {
+    void waitForDialog(FileDialogOutcome& seen) {
         auto* found = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         if (!found || !found->isVisible()) {
             if (clock.elapsed() > timeout.count()) {
@@ -102,7 +107,7 @@ struct Poll {
             if (clock.elapsed() <= timeout.count()) return;
             ADD_FAILURE() << "the file dialog never became the active window";
         }
-        outcome->seen = true;
+        seen.seen = true;
         dialog = found;
         answering = true;
         answer(*found);
@@ -116,7 +121,9 @@ struct Poll {
 
 std::shared_ptr<const FileDialogOutcome> answerNextFileDialog(FileDialogAnswer answer,
                                                               std::chrono::milliseconds timeout) {
+    auto outcome = std::make_shared<FileDialogOutcome>();
     auto poll = std::make_shared<Poll>();
+    poll->outcome = outcome;
     poll->answer = std::move(answer);
     poll->timeout = timeout;
     poll->clock.start();
@@ -124,7 +131,7 @@ std::shared_ptr<const FileDialogOutcome> answerNextFileDialog(FileDialogAnswer a
     // The timer holds the poll; the poll deletes the timer when it is done.
     QObject::connect(poll->timer, &QTimer::timeout, [poll] { poll->tick(); });
     poll->timer->start();
-    return poll->outcome;
+    return outcome;
 }
 
 FileDialogAnswer chooseFolder(const QString& path) {

@@ -36,8 +36,10 @@ struct FileDialogOutcome {
 };
 
 // Waits (polling every few milliseconds) for the next active modal QFileDialog that is shown, then
-// runs `answer` on it once. Returns at once; schedule it before the call that opens the dialog.
-std::shared_ptr<const FileDialogOutcome> answerNextFileDialog(
+// runs `answer` on it once. Returns at once; schedule it before the call that opens the dialog, and
+// keep the result until that call has returned: dropping it withdraws the answer, so that an answer
+// whose dialog never came cannot answer a later test's dialog.
+[[nodiscard]] std::shared_ptr<const FileDialogOutcome> answerNextFileDialog(
     FileDialogAnswer answer, std::chrono::milliseconds timeout = std::chrono::seconds(10));
 
 // Ready-made answers.
