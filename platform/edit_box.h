@@ -32,7 +32,8 @@ public:
 private:
     QLineEdit* line_ = nullptr;
     QPlainTextEdit* lines_ = nullptr;
-    std::string text_;  // a several-line box's text as set; the widget cannot hold "\r\n"
+    std::string text_;          // a several-line box's text as set; the widget cannot hold "\r\n"
+    int linesInLastBlock_ = 0;  // line breaks in the widget's last paragraph
 };
 
 }  // namespace brelquin

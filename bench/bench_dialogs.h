@@ -1,0 +1,28 @@
+#pragma once
+// Dialogs answered by the benchmark: a fixed folder, the prepared paths for the open-file dialog,
+// and every message box answered at once (and counted, so that a run can be checked).
+
+#include <string>
+#include <vector>
+
+#include "platform/dialogs.h"
+
+namespace brelquin::bench {
+
+class BenchDialogs : public Dialogs {
+  public:
+    std::string folder;
+    std::vector<std::string> files;  // handed out, not copied, by the next open-file dialog
+    std::vector<std::string> messages;
+
+    std::string browseForFolder(const std::string&) override { return folder; }
+    std::vector<std::string> openFiles(const std::string&, const std::string&, int,
+                                       const std::string&) override {
+        return std::move(files);
+    }
+    void messageBox(const std::string& text, const std::optional<std::string>&) override {
+        messages.push_back(text);
+    }
+};
+
+}  // namespace brelquin::bench

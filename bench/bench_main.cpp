@@ -1,0 +1,349 @@
+// Brelquin's benchmark: the naming rule, the read-list action and the preview through the real
+// window, and the rename pass against the bare no-replace rename loop, for n = 1,000, 10,000 and
+// 100,000 generated entries; then the peak memory of one large read and preview. Prints median
+// times and ratios. No dialog is shown: the window runs offscreen and its dialogs are answered.
+//
+//   brelquin_bench [--sizes 1000,10000,100000] [--rounds R] [--steps abcd] [--dir FOLDER]
+//   brelquin_bench --peak-memory N     (one read and preview of N entries; prints ru_maxrss)
+
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "file_set.h"
+#include "renaming/naming_rule.h"
+#include "sample_paths.h"
+#include "timing.h"
+#include "window_run.h"
+
+extern char** environ;
+
+namespace brelquin::bench {
+namespace {
+
+const char* const kFolder = "/home/李明/图片/2023年春节";
+
+[[noreturn]] void fail(const std::string& what) {
+    std::fprintf(stderr, "brelquin_bench: %s\n", what.c_str());
+    std::exit(1);
+}
+
+// Times per size, one per round; the rounds go over all sizes in turn, so that a slower phase of
+// a busy machine does not fall on one size alone.
+struct Samples {
+    explicit Samples(std::size_t sizes) : times(sizes) {}
+    std::vector<std::vector<double>> times;
+    double at(std::size_t i) const { return median(times[i]); }
+};
+
+// (a) The naming rule alone over paths from several folders; each sample is the mean of enough
+// calls to take some 20 ms.
+Samples namingRule(const std::vector<int>& sizes, int rounds) {
+    std::vector<TextList> lists;
+    for (int n : sizes) lists.emplace_back(mixedFolderPaths(n));
+    Samples samples(sizes.size());
+    for (int r = 0; r < rounds; ++r) {
+        for (std::size_t i = 0; i < sizes.size(); ++i) {
+            const int calls = std::max(1, 100'000 / sizes[i]);
+            long long unchanged = 0;
+            const double time = seconds([&] {
+                for (int c = 0; c < calls; ++c)
+                    unchanged += applyNamingRule(lists[i], "jpg", 1).unchangedCount;
+            });
+            if (unchanged == 0) fail("the naming rule found no entry that already is its number");
+            samples.times[i].push_back(time / calls);
+        }
+    }
+    return samples;
+}
+
+// The length of the text that a box holds with one line per entry.
+std::size_t linesLength(const TextList& list) {
+    std::size_t length = 0;
+    for (long long k = 1; k <= entryCount(list); ++k) length += list.entry(k).size() + 2;
+    return length;
+}
+
+// (b) 按钮2 and 按钮3 clicked in a fresh window for every sample.
+std::pair<Samples, Samples> readAndPreview(const std::vector<int>& sizes, int rounds) {
+    std::vector<std::vector<std::string>> paths;
+    for (int n : sizes) paths.push_back(inFolder(kFolder, fileNames(n)));
+    Samples read(sizes.size()), preview(sizes.size());
+    for (int r = 0; r < rounds; ++r) {
+        for (std::size_t i = 0; i < sizes.size(); ++i) {
+            WindowRun run;
+            run.chooseFolder(kFolder);
+            read.times[i].push_back(run.readList(paths[i]));
+            preview.times[i].push_back(run.preview());
+            if (entryCount(run.state().newNames) != sizes[i] ||
+                run.units().编辑框2.text().size() != linesLength(run.state().currentFiles) ||
+                run.units().编辑框4.text().size() != linesLength(run.state().newNames))
+                fail("the boxes do not hold one line per entry");
+        }
+    }
+    return {read, preview};
+}
+
+// The pairs of one size: the picked files and the new names that the preview gives them.
+struct RenameCase {
+    std::vector<std::string> names, paths, targets;
+    PathPairs pairs;
+    long long moving = 0;  // pairs whose two paths differ
+};
+
+RenameCase renameCase(int n, const std::string& folder) {
+    RenameCase c;
+    c.names = fileNames(n);
+    c.paths = inFolder(folder, c.names);
+    WindowRun run;
+    run.chooseFolder(folder);
+    run.readList(c.paths);
+    run.preview();
+    for (long long k = 1; k <= n; ++k) {
+        c.pairs.emplace_back(run.state().currentFiles.entry(k), run.state().newNames.entry(k));
+        c.targets.push_back(c.pairs.back().second);
+        c.moving += c.pairs.back().first != c.pairs.back().second;
+    }
+    return c;
+}
+
+double bareLoop(const RenameCase& c, const std::string& folder) {
+    createFiles(folder, c.names);
+    long long renamed = 0;
+    const double time = seconds([&] { renamed = renameLoop(c.pairs); });
+    if (renamed != c.moving || existing(c.targets) != static_cast<long long>(c.targets.size()))
+        fail("the bare rename loop failed");
+    removeFolder(folder);
+    return time;
+}
+
+// The files are created after the read and the preview, just before the click, as for the loop.
+double pass(const RenameCase& c, const std::string& folder) {
+    WindowRun run;
+    run.chooseFolder(folder);
+    run.readList(c.paths);
+    run.preview();
+    createFiles(folder, c.names);
+    const double time = run.renameAll();
+    if (run.dialogs().messages != std::vector<std::string>{"整理完成！"} ||
+        run.units().日志框.text().find("错误：") != std::string::npos ||
+        existing(c.targets) != static_cast<long long>(c.targets.size()))
+        fail("the rename pass failed");
+    removeFolder(folder);
+    return time;
+}
+
+// (c) The pass on 按钮4 and the bare loop over the same pairs in the same folder, on files created
+// afresh for each sample; the two take turns at going first.
+std::pair<Samples, Samples> renamePasses(const std::vector<int>& sizes, int rounds,
+                                         const std::string& folder) {
+    std::vector<RenameCase> cases;
+    for (int n : sizes) cases.push_back(renameCase(n, folder));
+    Samples baseline(sizes.size()), passes(sizes.size());
+    for (int r = 0; r < rounds; ++r) {
+        for (std::size_t i = 0; i < sizes.size(); ++i) {
+            if (r % 2 == 0) baseline.times[i].push_back(bareLoop(cases[i], folder));
+            passes.times[i].push_back(pass(cases[i], folder));
+            if (r % 2 == 1) baseline.times[i].push_back(bareLoop(cases[i], folder));
+        }
+    }
+    return {baseline, passes};
+}
+
+long long maxRssKb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// (d), in the child process: the window, then one read and one preview of n entries. Prints the
+// peak resident size with the window shown and at the end, in KiB.
+int peakMemoryChild(int n) {
+    WindowRun run;
+    const long long before = maxRssKb();
+    run.chooseFolder(kFolder);
+    run.readList(inFolder(kFolder, fileNames(n)));
+    run.preview();
+    if (entryCount(run.state().newNames) != n) fail("the preview did not run");
+    std::printf("%lld %lld\n", before, maxRssKb());
+    return 0;
+}
+
+// Runs the child before this process has grown: Linux hands a process's peak on through exec, so a
+// child started later would report this process's size.
+bool measurePeakMemory(const char* self, int n, long long& before, long long& peak) {
+    int out[2];
+    if (pipe(out) != 0) return false;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    const std::string count = std::to_string(n);
+    char* args[] = {const_cast<char*>(self), const_cast<char*>("--peak-memory"),
+                    const_cast<char*>(count.c_str()), nullptr};
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, self, &actions, nullptr, args, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    std::string text;
+    char buffer[256];
+    for (ssize_t got; spawned == 0 && (got = read(out[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<std::size_t>(got));
+    close(out[0]);
+    int status = 0;
+    if (spawned != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0)
+        return false;
+    return std::sscanf(text.c_str(), "%lld %lld", &before, &peak) == 2;
+}
+
+std::string grouped(long long n) {
+    const std::string digits = std::to_string(n);
+    std::string text;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) text.push_back(',');
+        text.push_back(digits[i]);
+    }
+    return text;
+}
+
+// time(n) ÷ time(n/10), 10 for linear growth; a dash where the size before is not n/10.
+std::string growth(const Samples& s, std::size_t i, const std::vector<int>& sizes) {
+    if (i == 0 || sizes[i] != sizes[i - 1] * 10) return "—";
+    char text[16];
+    std::snprintf(text, sizeof text, "%.1f", s.at(i) / s.at(i - 1));
+    return text;
+}
+
+double ms(double s) {
+    return s * 1000.0;
+}
+
+struct Options {
+    std::vector<int> sizes = {1'000, 10'000, 100'000};
+    int rounds = 7;
+    std::string steps = "abcd";
+    std::string dir;
+    bool wanted(char step) const { return steps.find(step) != std::string::npos; }
+};
+
+void report(const Options& o, const std::string& folder) {
+    const std::vector<int>& sizes = o.sizes;
+    std::printf(
+        "Brelquin benchmark: Qt %s, platform %s, Release; medians of %d rounds over all "
+        "sizes\n\n",
+        qVersion(), qPrintable(QGuiApplication::platformName()), o.rounds);
+    std::fflush(stdout);
+    if (o.wanted('a')) {
+        const Samples rule = namingRule(sizes, o.rounds);
+        std::printf(
+            "(a) naming rule alone: paths in 6 folders (3 Chinese), 30%% Chinese file names, "
+            "15%% already numbered, 20%% without \".jpg\"\n");
+        std::printf("%10s %14s %10s\n", "n", "ms", "÷ n/10");
+        for (std::size_t i = 0; i < sizes.size(); ++i)
+            std::printf("%10s %14.3f %10s\n", grouped(sizes[i]).c_str(), ms(rule.at(i)),
+                        growth(rule, i, sizes).c_str());
+        std::printf("\n");
+        std::fflush(stdout);
+    }
+    if (o.wanted('b')) {
+        const auto [read, preview] = readAndPreview(sizes, o.rounds);
+        std::printf(
+            "(b) through the window, click until painted: read list (按钮2: 编辑框2 and the "
+            "log), preview (按钮3: 编辑框4 and the log)\n");
+        std::printf("%10s %14s %10s %14s %10s\n", "n", "read ms", "÷ n/10", "preview ms", "÷ n/10");
+        for (std::size_t i = 0; i < sizes.size(); ++i)
+            std::printf("%10s %14.3f %10s %14.3f %10s\n", grouped(sizes[i]).c_str(), ms(read.at(i)),
+                        growth(read, i, sizes).c_str(), ms(preview.at(i)),
+                        growth(preview, i, sizes).c_str());
+        std::printf("\n");
+        std::fflush(stdout);
+    }
+    if (o.wanted('c')) {
+        const auto [baseline, pass] = renamePasses(sizes, o.rounds, folder);
+        std::printf(
+            "(c) rename pass (按钮4 with its progress indicator and message box) against a "
+            "bare renameat2(RENAME_NOREPLACE) loop over the same pairs; fresh files on %s\n",
+            fileSystemName(folder.substr(0, folder.rfind('/'))).c_str());
+        std::printf("%10s %14s %14s %10s\n", "n", "baseline ms", "pass ms", "÷ base");
+        for (std::size_t i = 0; i < sizes.size(); ++i)
+            std::printf("%10s %14.3f %14.3f %10.3f\n", grouped(sizes[i]).c_str(),
+                        ms(baseline.at(i)), ms(pass.at(i)), pass.at(i) / baseline.at(i));
+        std::printf("\n");
+        std::fflush(stdout);
+    }
+}
+
+std::vector<int> parseSizes(const char* text) {
+    std::vector<int> sizes;
+    for (const char* p = text; *p;) {
+        char* end = nullptr;
+        const long n = std::strtol(p, &end, 10);
+        if (end == p || n <= 0) fail("--sizes takes positive numbers separated by commas");
+        sizes.push_back(static_cast<int>(n));
+        p = *end == ',' ? end + 1 : end;
+    }
+    return sizes;
+}
+
+// The offscreen platform says so for every fixed-size window; nothing else is dropped.
+void quietOffscreen(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.contains(QLatin1String("does not support propagateSizeHints"))) return;
+    qt_message_output(type, context, message);
+}
+
+}  // namespace
+}  // namespace brelquin::bench
+
+int main(int argc, char** argv) {
+    using namespace brelquin::bench;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(quietOffscreen);
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--peak-memory" && i + 1 < argc) {
+            QApplication app(argc, argv);
+            return peakMemoryChild(std::atoi(argv[++i]));
+        }
+        if (arg == "--sizes" && i + 1 < argc) {
+            o.sizes = parseSizes(argv[++i]);
+        } else if (arg == "--rounds" && i + 1 < argc) {
+            o.rounds = std::max(1, std::atoi(argv[++i]));
+        } else if (arg == "--steps" && i + 1 < argc) {
+            o.steps = argv[++i];
+        } else if (arg == "--dir" && i + 1 < argc) {
+            o.dir = argv[++i];
+        } else {
+            std::fprintf(stderr,
+                         "usage: %s [--sizes 1000,10000,100000] [--rounds R] [--steps abcd] "
+                         "[--dir FOLDER]\n",
+                         argv[0]);
+            return 2;
+        }
+    }
+    long long before = 0, peak = 0;
+    if (o.wanted('d') && !measurePeakMemory("/proc/self/exe", o.sizes.back(), before, peak))
+        fail("the peak-memory run failed");
+
+    QApplication app(argc, argv);
+    const QString parent = o.dir.empty() ? QDir::tempPath() : QString::fromStdString(o.dir);
+    QTemporaryDir base(parent + "/brelquin-bench-XXXXXX");
+    if (!base.isValid()) fail("cannot create a temporary folder in " + parent.toStdString());
+    report(o, base.path().toStdString() + "/相片");
+    if (o.wanted('d'))
+        std::printf(
+            "(d) peak memory (ru_maxrss) of one read and preview of %s entries in a process "
+            "of its own: %.1f MiB (%.1f MiB with the window shown, before the read)\n",
+            grouped(o.sizes.back()).c_str(), peak / 1024.0, before / 1024.0);
+    return 0;
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The real main window, shown offscreen, driven by clicks on its buttons as a user would.
+
+#include <string>
+#include <vector>
+
+#include "app/main_window.h"
+#include "app/state.h"
+#include "bench_dialogs.h"
+
+namespace brelquin::bench {
+
+// Lets Qt do what it does after an action: posted events, layout and painting.
+void settle();
+
+class WindowRun {
+  public:
+    WindowRun();
+    Units& units() { return window_.units(); }
+    State& state() { return state_; }
+    BenchDialogs& dialogs() { return dialogs_; }
+
+    // A click on the button as the user gives it, then whatever Qt does next.
+    void click(Button& button);
+
+    // 按钮1 answered with `folder`, then "jpg" in 编辑框3, the start number left at 1.
+    void chooseFolder(const std::string& folder);
+    // 按钮2 answered with `paths`; returns the seconds that the click took.
+    double readList(std::vector<std::string> paths);
+    // 按钮3; returns the seconds that the click took.
+    double preview();
+    // 按钮4; returns the seconds that the click took.
+    double renameAll();
+
+  private:
+    State state_;
+    BenchDialogs dialogs_;
+    MainWindow window_;
+};
+
+}  // namespace brelquin::bench
