@@ -127,13 +127,15 @@ double bareLoop(const RenameCase& c, const std::string& folder) {
 }
 
 // The files are created after the read and the preview, just before the click, as for the loop.
-double pass(const RenameCase& c, const std::string& folder) {
+// `shown` counts the passes during which the progress indicator was on screen.
+double pass(const RenameCase& c, const std::string& folder, int& shown) {
     WindowRun run;
     run.chooseFolder(folder);
     run.readList(c.paths);
     run.preview();
     createFiles(folder, c.names);
     const double time = run.renameAll();
+    shown += run.progressShown();
     if (run.dialogs().messages != std::vector<std::string>{"整理完成！"} ||
         run.units().日志框.text().find("错误：") != std::string::npos ||
         existing(c.targets) != static_cast<long long>(c.targets.size()))
@@ -144,19 +146,23 @@ double pass(const RenameCase& c, const std::string& folder) {
 
 // (c) The pass on 按钮4 and the bare loop over the same pairs in the same folder, on files created
 // afresh for each sample; the two take turns at going first.
-std::pair<Samples, Samples> renamePasses(const std::vector<int>& sizes, int rounds,
-                                         const std::string& folder) {
+struct RenameTimes {
+    Samples baseline, pass;
+    std::vector<int> indicatorShown;  // per size, in how many of the passes
+};
+
+RenameTimes renamePasses(const std::vector<int>& sizes, int rounds, const std::string& folder) {
     std::vector<RenameCase> cases;
     for (int n : sizes) cases.push_back(renameCase(n, folder));
-    Samples baseline(sizes.size()), passes(sizes.size());
+    RenameTimes t{Samples(sizes.size()), Samples(sizes.size()), std::vector<int>(sizes.size())};
     for (int r = 0; r < rounds; ++r) {
         for (std::size_t i = 0; i < sizes.size(); ++i) {
-            if (r % 2 == 0) baseline.times[i].push_back(bareLoop(cases[i], folder));
-            passes.times[i].push_back(pass(cases[i], folder));
-            if (r % 2 == 1) baseline.times[i].push_back(bareLoop(cases[i], folder));
+            if (r % 2 == 0) t.baseline.times[i].push_back(bareLoop(cases[i], folder));
+            t.pass.times[i].push_back(pass(cases[i], folder, t.indicatorShown[i]));
+            if (r % 2 == 1) t.baseline.times[i].push_back(bareLoop(cases[i], folder));
         }
     }
-    return {baseline, passes};
+    return t;
 }
 
 long long maxRssKb() {
@@ -239,9 +245,9 @@ struct Options {
 void report(const Options& o, const std::string& folder) {
     const std::vector<int>& sizes = o.sizes;
     std::printf(
-        "Brelquin benchmark: Qt %s, platform %s, Release; medians of %d rounds over all "
+        "Brelquin benchmark: Qt %s, platform %s, %s build; medians of %d rounds over all "
         "sizes\n\n",
-        qVersion(), qPrintable(QGuiApplication::platformName()), o.rounds);
+        qVersion(), qPrintable(QGuiApplication::platformName()), BRELQUIN_BENCH_BUILD, o.rounds);
     std::fflush(stdout);
     if (o.wanted('a')) {
         const Samples rule = namingRule(sizes, o.rounds);
@@ -269,15 +275,17 @@ void report(const Options& o, const std::string& folder) {
         std::fflush(stdout);
     }
     if (o.wanted('c')) {
-        const auto [baseline, pass] = renamePasses(sizes, o.rounds, folder);
+        const RenameTimes t = renamePasses(sizes, o.rounds, folder);
         std::printf(
             "(c) rename pass (按钮4 with its progress indicator and message box) against a "
             "bare renameat2(RENAME_NOREPLACE) loop over the same pairs; fresh files on %s\n",
             fileSystemName(folder.substr(0, folder.rfind('/'))).c_str());
-        std::printf("%10s %14s %14s %10s\n", "n", "baseline ms", "pass ms", "÷ base");
+        std::printf("%10s %14s %14s %10s %15s\n", "n", "baseline ms", "pass ms", "÷ base",
+                    "indicator seen");
         for (std::size_t i = 0; i < sizes.size(); ++i)
-            std::printf("%10s %14.3f %14.3f %10.3f\n", grouped(sizes[i]).c_str(),
-                        ms(baseline.at(i)), ms(pass.at(i)), pass.at(i) / baseline.at(i));
+            std::printf("%10s %14.3f %14.3f %10.3f %10d of %d\n", grouped(sizes[i]).c_str(),
+                        ms(t.baseline.at(i)), ms(t.pass.at(i)), t.pass.at(i) / t.baseline.at(i),
+                        t.indicatorShown[i], o.rounds);
         std::printf("\n");
         std::fflush(stdout);
     }

@@ -1,15 +1,16 @@
 #include "window_run.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QPushButton>
+#include <QTimer>
 
 #include "timing.h"
 
 namespace brelquin::bench {
 
 void settle() {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
+    QApplication::sendPostedEvents();
+    QApplication::processEvents();
 }
 
 WindowRun::WindowRun() : window_(state_, dialogs_) {
@@ -38,6 +39,16 @@ double WindowRun::preview() {
 }
 
 double WindowRun::renameAll() {
+    // The pass lets Qt process events while its indicator is up; a timer then sees it on screen.
+    progressShown_ = false;
+    QTimer probe;
+    probe.setInterval(100);
+    QObject::connect(&probe, &QTimer::timeout, [this] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->windowTitle() == QStringLiteral("文件整理"))
+                progressShown_ = true;
+    });
+    probe.start();
     return seconds([&] { click(units().按钮4); });
 }
 

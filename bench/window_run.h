@@ -31,11 +31,14 @@ class WindowRun {
     double preview();
     // 按钮4; returns the seconds that the click took.
     double renameAll();
+    // Whether the pass's progress indicator was seen on screen during the last renameAll().
+    bool progressShown() const { return progressShown_; }
 
   private:
     State state_;
     BenchDialogs dialogs_;
     MainWindow window_;
+    bool progressShown_ = false;
 };
 
 }  // namespace brelquin::bench
