@@ -4,8 +4,10 @@
 // times and ratios. No dialog is shown: the window runs offscreen and its dialogs are answered.
 //
 //   brelquin_bench [--sizes 1000,10000,100000] [--rounds R] [--steps abcd] [--dir FOLDER]
+//                  [--fresh-memory]
 //   brelquin_bench --peak-memory N     (one read and preview of N entries; prints ru_maxrss)
 
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -239,18 +241,23 @@ struct Options {
     int rounds = 7;
     std::string steps = "abcd";
     std::string dir;
+    bool keepHeap = true;
+    int quickRounds() const { return 3 * rounds; }  // for the steps that take little time
     bool wanted(char step) const { return steps.find(step) != std::string::npos; }
 };
 
 void report(const Options& o, const std::string& folder) {
     const std::vector<int>& sizes = o.sizes;
     std::printf(
-        "Brelquin benchmark: Qt %s, platform %s, %s build; medians of %d rounds over all "
-        "sizes\n\n",
-        qVersion(), qPrintable(QGuiApplication::platformName()), BRELQUIN_BENCH_BUILD, o.rounds);
+        "Brelquin benchmark: Qt %s, platform %s, %s build; medians of %d rounds for (a) and (b), "
+        "%d for (c), each round over all sizes; %s\n\n",
+        qVersion(), qPrintable(QGuiApplication::platformName()), BRELQUIN_BENCH_BUILD,
+        o.quickRounds(), o.rounds,
+        o.keepHeap ? "freed memory kept by the process"
+                   : "freed memory handed back (--fresh-memory)");
     std::fflush(stdout);
     if (o.wanted('a')) {
-        const Samples rule = namingRule(sizes, o.rounds);
+        const Samples rule = namingRule(sizes, o.quickRounds());
         std::printf(
             "(a) naming rule alone: paths in 6 folders (3 Chinese), 30%% Chinese file names, "
             "15%% already numbered, 20%% without \".jpg\"\n");
@@ -262,7 +269,7 @@ void report(const Options& o, const std::string& folder) {
         std::fflush(stdout);
     }
     if (o.wanted('b')) {
-        const auto [read, preview] = readAndPreview(sizes, o.rounds);
+        const auto [read, preview] = readAndPreview(sizes, o.quickRounds());
         std::printf(
             "(b) through the window, click until painted: read list (按钮2: 编辑框2 and the "
             "log), preview (按钮3: 编辑框4 and the log)\n");
@@ -303,6 +310,11 @@ std::vector<int> parseSizes(const char* text) {
     return sizes;
 }
 
+void keepFreedMemory() {
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);  // the largest that glibc takes
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+}
+
 // The offscreen platform says so for every fixed-size window; nothing else is dropped.
 void quietOffscreen(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (message.contains(QLatin1String("does not support propagateSizeHints"))) return;
@@ -329,12 +341,14 @@ int main(int argc, char** argv) {
             o.rounds = std::max(1, std::atoi(argv[++i]));
         } else if (arg == "--steps" && i + 1 < argc) {
             o.steps = argv[++i];
+        } else if (arg == "--fresh-memory") {
+            o.keepHeap = false;
         } else if (arg == "--dir" && i + 1 < argc) {
             o.dir = argv[++i];
         } else {
             std::fprintf(stderr,
                          "usage: %s [--sizes 1000,10000,100000] [--rounds R] [--steps abcd] "
-                         "[--dir FOLDER]\n",
+                         "[--dir FOLDER] [--fresh-memory]\n",
                          argv[0]);
             return 2;
         }
@@ -343,6 +357,10 @@ int main(int argc, char** argv) {
     if (o.wanted('d') && !measurePeakMemory("/proc/self/exe", o.sizes.back(), before, peak))
         fail("the peak-memory run failed");
 
+    // Freed memory stays with the process, so that every size runs on pages that it has touched
+    // before. Otherwise the C library hands large blocks back to the system, and only the largest
+    // size pays for the first touch of fresh pages again in every round.
+    if (o.keepHeap) keepFreedMemory();
     QApplication app(argc, argv);
     const QString parent = o.dir.empty() ? QDir::tempPath() : QString::fromStdString(o.dir);
     QTemporaryDir base(parent + "/brelquin-bench-XXXXXX");
