@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -229,19 +230,21 @@ TEST_F(RealOpenFileDialog, ANameWithoutTheExtensionTypedByTheUserIsTakenToo) {
 }
 
 TEST_F(RealOpenFileDialog, RefusesANameThatDoesNotExist) {
-    bool stayedOpen = false, warned = false;
+    bool openEnabled = true, stayedOpen = false;
     read("jpg", [&](QFileDialog& dialog) {
-        // Qt's warning box opens inside the key press; it is closed from the event loop it runs.
-        QTimer::singleShot(50, &dialog, [&] {
-            auto* warning = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            warned = warning != nullptr;
-            if (warning) warning->close();
-        });
-        chooseFiles({QStringLiteral("a.jpg"), QStringLiteral("gone.jpg")})(dialog);
+        // The dialog reads its folder in the background; it can only tell a missing name once read.
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return shownNames(dialog).contains(QStringLiteral("a.jpg")); }));
+        typeIntoNameField(dialog,
+                          quotedNames({QStringLiteral("a.jpg"), QStringLiteral("gone.jpg")}));
+        QPushButton* open = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open);
+        ASSERT_NE(open, nullptr);
+        openEnabled = open->isEnabled();
+        clickAcceptButton(dialog);
         stayedOpen = dialog.isVisible();
         cancel()(dialog);
     });
-    EXPECT_TRUE(warned);
+    EXPECT_FALSE(openEnabled) << "a missing name cannot be opened";
     EXPECT_TRUE(stayedOpen);
     EXPECT_EQ(entryCount(state.currentFiles), 0);
 }
