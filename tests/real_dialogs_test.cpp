@@ -233,8 +233,8 @@ TEST_F(RealOpenFileDialog, RefusesANameThatDoesNotExist) {
     bool openEnabled = true, stayedOpen = false;
     read("jpg", [&](QFileDialog& dialog) {
         // The dialog reads its folder in the background; it can only tell a missing name once read.
-        ASSERT_TRUE(
-            QTest::qWaitFor([&] { return shownNames(dialog).contains(QStringLiteral("a.jpg")); }));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return shownNames(dialog, 0).contains(QStringLiteral("a.jpg")); }));
         typeIntoNameField(dialog,
                           quotedNames({QStringLiteral("a.jpg"), QStringLiteral("gone.jpg")}));
         QPushButton* open = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open);
