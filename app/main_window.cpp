@@ -1,7 +1,7 @@
 #include "app/main_window.h"
 
-#include <QGuiApplication>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -66,7 +66,8 @@ QLabel* label(QWidget* parent, const char* name, QRect geometry, const char* cap
     l->setAlignment(alignment);
     l->setWordWrap(false);
     l->setBackgroundRole(QPalette::Button);
-    l->setForegroundRole(QPalette::WindowText);  // not the ButtonText that the background role implies
+    l->setForegroundRole(
+        QPalette::WindowText);  // not the ButtonText that the background role implies
     l->setAutoFillBackground(true);
     return l;
 }
@@ -169,15 +170,15 @@ MainWindow::MainWindow(State& state, Dialogs& dialogs) {
     按钮3->setEnabled(false);
     按钮4->setEnabled(false);
 
-    QWidget* tabOrder[] = {编辑框1, 按钮1, 编辑框3, 列表框1, 编辑框2, 按钮2,
+    QWidget* tabOrder[] = {编辑框1, 按钮1,   编辑框3, 列表框1, 编辑框2, 按钮2,
                            编辑框5, 编辑框4, 按钮3,   按钮4,   日志框};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
     units_.reset(new Units{EditBox(编辑框1), EditBox(编辑框2), EditBox(编辑框3), EditBox(编辑框4),
                            EditBox(编辑框5), EditBox(日志框), Label(标签1), Label(标签2),
-                           Label(标签3), Label(标签4), Label(标签5), Button(按钮1),
-                           Button(按钮2), Button(按钮3), Button(按钮4), ListBox(列表框1)});
+                           Label(标签3), Label(标签4), Label(标签5), Button(按钮1), Button(按钮2),
+                           Button(按钮3), Button(按钮4), ListBox(列表框1)});
 
     // Esc closes the window wherever the focus is.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -190,7 +191,8 @@ MainWindow::MainWindow(State& state, Dialogs& dialogs) {
 MainWindow::~MainWindow() = default;
 
 void MainWindow::moveToCentre() {
-    const QRect screen = (this->screen() ? this->screen() : QGuiApplication::primaryScreen())->geometry();
+    const QRect screen =
+        (this->screen() ? this->screen() : QGuiApplication::primaryScreen())->geometry();
     const QPoint topLeft(screen.left() + (screen.width() - kOuterWidth) / 2,
                          screen.top() + (screen.height() - kOuterHeight) / 2);
     // The frame's corner is what is centred; once the window exists, place the frame itself.
@@ -207,16 +209,22 @@ void MainWindow::showCentred() {
 
 void MainWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    // A window manager reports the frame only once the window is mapped.
-    QTimer::singleShot(0, this, &MainWindow::fitOuterSize);
+    // A window manager reports the frame some time after the window is mapped, if at all: look
+    // for it a few times during the first second.
+    auto* look = new QTimer(this);
+    connect(look, &QTimer::timeout, this, [this, look, tries = 0]() mutable {
+        if (fitOuterSize() || ++tries == 20) look->deleteLater();
+    });
+    look->start(50);
 }
 
-void MainWindow::fitOuterSize() {
+bool MainWindow::fitOuterSize() {
     const QSize frameSize = frameGeometry().size() - geometry().size();
-    if (frameSize.width() <= 0 && frameSize.height() <= 0) return;
+    if (frameSize.width() <= 0 && frameSize.height() <= 0) return false;
     const QSize client = QSize(kOuterWidth, kOuterHeight) - frameSize;
     setFixedSize(client.expandedTo(kMinimumClientSize));
     moveToCentre();
+    return true;
 }
 
 }  // namespace brelquin

@@ -14,7 +14,7 @@ inline constexpr int kOuterWidth = 893;
 inline constexpr int kOuterHeight = 632;
 
 class MainWindow : public QWidget {
-public:
+  public:
     MainWindow(State& state, Dialogs& dialogs);
     ~MainWindow() override;
 
@@ -23,12 +23,14 @@ public:
     // Shows the window centred on its screen at its outer size.
     void showCentred();
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     void moveToCentre();
-    void fitOuterSize();
+    // Sizes the client area so that the window with its frame is 893 x 632; false while the
+    // platform reports no frame.
+    bool fitOuterSize();
     std::unique_ptr<Units> units_;
 };
 
