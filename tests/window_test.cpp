@@ -1,11 +1,11 @@
 // The main window as it stands at start: every unit, and the keys that work at window level.
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QFileDialog>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -62,10 +62,14 @@ const UnitAtStart kUnits[] = {
 
 QStringList acceptableFamilies(Face face) {
     switch (face) {
-        case Face::Song: return {"宋体", "SimSun", "Noto Serif CJK SC", "AR PL UMing CN"};
-        case Face::Kai: return {"楷体_GB2312", "KaiTi_GB2312", "KaiTi", "AR PL UKai CN"};
-        case Face::Hei: return {"黑体", "SimHei", "Noto Sans CJK SC"};
-        case Face::Default: return {QFontInfo(QApplication::font()).family()};
+        case Face::Song:
+            return {"宋体", "SimSun", "Noto Serif CJK SC", "AR PL UMing CN"};
+        case Face::Kai:
+            return {"楷体_GB2312", "KaiTi_GB2312", "KaiTi", "AR PL UKai CN"};
+        case Face::Hei:
+            return {"黑体", "SimHei", "Noto Sans CJK SC"};
+        case Face::Default:
+            return {QFontInfo(QApplication::font()).family()};
     }
     return {};
 }
@@ -80,7 +84,8 @@ QString textOf(QWidget* w) {
 }
 
 QColor textColourOf(QWidget* w) {
-    if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QListWidget*>(w))
+    if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) ||
+        qobject_cast<QListWidget*>(w))
         return w->palette().color(QPalette::Text);
     return w->palette().color(QPalette::WindowText);
 }
@@ -101,7 +106,8 @@ TEST_F(MainWindowAtStart, EveryUnitHasItsKindPlaceTextFontAndColour) {
         EXPECT_EQ(w->isEnabled(), u.enabled);
         EXPECT_TRUE(w->isVisible());
         const QFontInfo font(w->font());
-        EXPECT_TRUE(acceptableFamilies(u.face).contains(font.family())) << font.family().toStdString();
+        EXPECT_TRUE(acceptableFamilies(u.face).contains(font.family()))
+            << font.family().toStdString();
         if (u.pixelHeight) {
             EXPECT_EQ(w->font().pixelSize(), u.pixelHeight);
         }
@@ -124,8 +130,10 @@ TEST_F(MainWindowAtStart, UnitsLieAboveTheFramesAndTheCreditLabelIsTheFramesChil
     qsizetype highestFrame = -1, lowestUnit = children.size();
     for (qsizetype i = 0; i < children.size(); ++i) {
         if (!children[i]->isWidgetType()) continue;
-        if (qobject_cast<QGroupBox*>(children[i])) highestFrame = std::max(highestFrame, i);
-        else lowestUnit = std::min(lowestUnit, i);
+        if (qobject_cast<QGroupBox*>(children[i]))
+            highestFrame = std::max(highestFrame, i);
+        else
+            lowestUnit = std::min(lowestUnit, i);
     }
     EXPECT_LT(highestFrame, lowestUnit) << "children are stacked bottom to top";
 }
@@ -143,16 +151,19 @@ TEST_F(MainWindowAtStart, TheWindowIsFixedCloseOnlyAndCentred) {
               QApplication::palette().color(QPalette::Button));
 
     // Every unit lies whole inside the client area.
-    for (const UnitAtStart& u : kUnits)
-        EXPECT_TRUE(window->rect().contains(u.geometry)) << u.name;
+    for (const UnitAtStart& u : kUnits) EXPECT_TRUE(window->rect().contains(u.geometry)) << u.name;
 
-    QTest::qWait(50);  // the frame is fitted once the window is mapped
+    // Where the platform reports a frame, the window with its frame is 893 x 632 once fitted.
     if (window->frameGeometry().size() != window->size()) {
-        EXPECT_EQ(window->frameGeometry().size(), QSize(893, 632));
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return window->frameGeometry().size() == QSize(893, 632);
+        })) << window->frameGeometry().width()
+            << " x " << window->frameGeometry().height();
     }
     const QRect screen = window->screen()->geometry();
     EXPECT_EQ(window->frameGeometry().topLeft(),
-              QPoint(screen.left() + (screen.width() - 893) / 2, screen.top() + (screen.height() - 632) / 2));
+              QPoint(screen.left() + (screen.width() - 893) / 2,
+                     screen.top() + (screen.height() - 632) / 2));
 
     for (int size : {16, 32, 48, 64, 128}) {
         const QPixmap image = window->windowIcon().pixmap(QSize(size, size));
@@ -165,8 +176,8 @@ TEST_F(MainWindowAtStart, TheListBoxHoldsTwelveExtensionsNoneSelected) {
     auto* list = unit<QListWidget>("列表框1");
     QStringList items;
     for (int i = 0; i < list->count(); ++i) items << list->item(i)->text();
-    EXPECT_EQ(items, QStringList({"jpg", "bmp", "gif", "png", "rar", "zip", "doc", "xls", "ppt", "txt",
-                                  "htm", "html"}));
+    EXPECT_EQ(items, QStringList({"jpg", "bmp", "gif", "png", "rar", "zip", "doc", "xls", "ppt",
+                                  "txt", "htm", "html"}));
     EXPECT_TRUE(list->selectedItems().isEmpty());
     EXPECT_EQ(units().列表框1.currentSelection(), -1);
     EXPECT_EQ(list->selectionMode(), QAbstractItemView::SingleSelection);
@@ -227,8 +238,8 @@ TEST_F(MainWindowAtStart, TabVisitsTheUnitsThatTakeTheFocusAndShiftTabGoesBack) 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         forward << QApplication::focusWidget()->objectName();
     }
-    EXPECT_EQ(forward, QStringList({"编辑框1", "按钮1", "编辑框3", "列表框1", "编辑框2", "编辑框5", "编辑框4",
-                                    "按钮3", "日志框", "编辑框1"}));
+    EXPECT_EQ(forward, QStringList({"编辑框1", "按钮1", "编辑框3", "列表框1", "编辑框2", "编辑框5",
+                                    "编辑框4", "按钮3", "日志框", "编辑框1"}));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     EXPECT_EQ(QApplication::focusWidget()->objectName(), "日志框");
 }
@@ -259,7 +270,8 @@ TEST(QtStandardTexts, AreChineseWhateverTheLocale) {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     auto* fileNameLabel = dialog.findChild<QLabel*>(QStringLiteral("fileNameLabel"));
     ASSERT_NE(fileNameLabel, nullptr);
-    EXPECT_TRUE(fileNameLabel->text().contains(QStringLiteral("文件名"))) << fileNameLabel->text().toStdString();
+    EXPECT_TRUE(fileNameLabel->text().contains(QStringLiteral("文件名")))
+        << fileNameLabel->text().toStdString();
 }
 
 }  // namespace
