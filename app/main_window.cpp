@@ -14,11 +14,13 @@
 #include <QStyleFactory>
 #include <QTimer>
 #include <QWindow>
+#include <limits>
 
 #include "app/bindings.h"
 #include "app/window_icon.h"
 #include "platform/fonts.h"
 #include "platform/number_edit.h"
+#include "platform/single_choice_list.h"
 
 namespace brelquin {
 namespace {
@@ -42,6 +44,9 @@ W* place(QWidget* parent, const char* name, QRect geometry) {
 QLineEdit* lineBox(QWidget* parent, const char* name, QRect geometry) {
     auto* box = place<QLineEdit>(parent, name, geometry);
     box->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // Qt's default of 32767 characters would cut a text that an action sets, such as a filter
+    // text that grows with every read.
+    box->setMaxLength(std::numeric_limits<int>::max());
     return box;
 }
 
@@ -119,7 +124,7 @@ MainWindow::MainWindow(State& state, Dialogs& dialogs) {
     QPushButton* 按钮1 = button(this, "按钮1", {368, 40, 120, 40}, "选择");
     QLabel* 标签1 = label(this, "标签1", {56, 104, 104, 48}, "欲整理文件扩展名：");
     QLineEdit* 编辑框3 = lineBox(this, "编辑框3", {168, 112, 96, 32});
-    auto* 列表框1 = place<QListWidget>(this, "列表框1", {272, 88, 80, 80});
+    auto* 列表框1 = place<SingleChoiceList>(this, "列表框1", {272, 88, 80, 80});
     列表框1->setSelectionMode(QAbstractItemView::SingleSelection);
     列表框1->setSortingEnabled(false);
     列表框1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

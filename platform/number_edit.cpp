@@ -9,7 +9,9 @@
 namespace brelquin {
 namespace {
 
-bool isAccepted(QChar c) { return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('-'); }
+bool isAccepted(QChar c) {
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('-');
+}
 
 }  // namespace
 
@@ -58,8 +60,11 @@ void NumberEdit::inputMethodEvent(QInputMethodEvent* event) {
 }
 
 void NumberEdit::focusOutEvent(QFocusEvent* event) {
-    const std::string rewritten = wholeNumberText(text().toStdString());
-    if (text().toStdString() != rewritten) setText(QString::fromStdString(rewritten));
+    // The box's own context menu does not take the focus from it for good.
+    if (event->reason() != Qt::PopupFocusReason) {
+        const std::string rewritten = wholeNumberText(text().toStdString());
+        if (text().toStdString() != rewritten) setText(QString::fromStdString(rewritten));
+    }
     QLineEdit::focusOutEvent(event);
 }
 

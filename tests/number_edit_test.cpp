@@ -13,19 +13,35 @@ namespace {
 
 TEST(WholeNumberText, ReadsSignAndDigitsClampsAndLeavesZeroEmpty) {
     const std::pair<const char*, const char*> cases[] = {
-        {"1", "1"},          {"007", "7"},       {"-0", ""},     {"-", ""},
-        {"", ""},            {"0", ""},          {"+5", "5"},    {"  \t42", "42"},
-        {"12-3", "12"},      {"-12-3", "-12"},   {"abc", ""},    {"3a", "3"},
-        {"2147483647", "2147483647"},            {"2147483648", "2147483647"},
-        {"99999999999", "2147483647"},           {"-99999999999", "-2147483648"},
-        {"-2147483648", "-2147483648"},          {"99999999999999999999999", "2147483647"},
-        {"- 5", ""},         {"--5", ""},         {"１０", "10"},  {"　－３", "-3"},
+        {"1", "1"},
+        {"007", "7"},
+        {"-0", ""},
+        {"-", ""},
+        {"", ""},
+        {"0", ""},
+        {"+5", "5"},
+        {"  \t42", "42"},
+        {"12-3", "12"},
+        {"-12-3", "-12"},
+        {"abc", ""},
+        {"3a", "3"},
+        {"2147483647", "2147483647"},
+        {"2147483648", "2147483647"},
+        {"99999999999", "2147483647"},
+        {"-99999999999", "-2147483648"},
+        {"-2147483648", "-2147483648"},
+        {"99999999999999999999999", "2147483647"},
+        {"- 5", ""},
+        {"--5", ""},
+        {"１０", "10"},
+        {"　－３", "-3"},
     };
-    for (auto [text, expected] : cases) EXPECT_EQ(wholeNumberText(text), expected) << '"' << text << '"';
+    for (auto [text, expected] : cases)
+        EXPECT_EQ(wholeNumberText(text), expected) << '"' << text << '"';
 }
 
 class StartNumberBox : public WindowTest {
-protected:
+  protected:
     void SetUp() override {
         WindowTest::SetUp();
         box = unit<QLineEdit>("编辑框5");
@@ -87,8 +103,13 @@ TEST_F(StartNumberBox, PastedFullWidthDigitsKeepTheirValueWhenAButtonIsClicked) 
 
 TEST_F(StartNumberBox, LeavingRewritesTheTextOnlyWhenItDoesNotReadSoAlready) {
     const std::pair<const char*, const char*> cases[] = {
-        {"007", "7"}, {"-0", ""}, {"-", ""}, {"", ""}, {"99999999999", "2147483647"},
-        {"-99999999999", "-2147483648"}, {"-7", "-7"},
+        {"007", "7"},
+        {"-0", ""},
+        {"-", ""},
+        {"", ""},
+        {"99999999999", "2147483647"},
+        {"-99999999999", "-2147483648"},
+        {"-7", "-7"},
     };
     for (auto [typed, after] : cases) {
         box->setFocus();
@@ -104,9 +125,18 @@ TEST_F(StartNumberBox, LeavingRewritesTheTextOnlyWhenItDoesNotReadSoAlready) {
     EXPECT_EQ(changes.count(), 0);
 }
 
+TEST_F(StartNumberBox, ItsOwnContextMenuDoesNotRewriteIt) {
+    QTest::keyClicks(box, "-");
+    QFocusEvent toMenu(QEvent::FocusOut, Qt::PopupFocusReason);
+    QApplication::sendEvent(box, &toMenu);
+    EXPECT_EQ(box->text(), "-") << "the user may still paste the digits after the sign";
+    leave();
+    EXPECT_EQ(box->text(), "");
+}
+
 // A FakeDialogs that notes what the start-number box holds when the folder dialog opens.
 class NotingDialogs : public FakeDialogs {
-public:
+  public:
     QLineEdit* box = nullptr;
     QString seen;
     std::string browseForFolder(const std::string& title) override {

@@ -115,5 +115,24 @@ TEST_F(ExtensionChoice, ArrowKeysWriteEachNewlySelectedItemInTurn) {
     EXPECT_EQ(selected(), "jpg");
 }
 
+// As in a list box of one choice, the user cannot clear the choice once made: the extension box
+// keeps it.
+TEST_F(ExtensionChoice, TheChoiceCannotBeClearedByCtrlClickCtrlSpaceOrAClickBesideTheItems) {
+    clickItem("html");
+    units().编辑框3.setText("typed");  // a selection change would overwrite it
+    QListWidgetItem* html = list()->findItems("html", Qt::MatchExactly).front();
+    QTest::mouseClick(list()->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      list()->visualItemRect(html).center());
+    QTest::keyClick(list(), Qt::Key_Space, Qt::ControlModifier);
+    // Scrolled to the end, the list shows a strip without items under the last one.
+    list()->scrollToBottom();
+    const QPoint belowTheItems(2, list()->visualItemRect(html).bottom() + 1);
+    ASSERT_TRUE(list()->viewport()->rect().contains(belowTheItems));
+    ASSERT_EQ(list()->itemAt(belowTheItems), nullptr);
+    QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, belowTheItems);
+    EXPECT_EQ(selected(), "html");
+    EXPECT_EQ(units().编辑框3.text(), "typed");
+}
+
 }  // namespace
 }  // namespace brelquin::test

@@ -208,6 +208,11 @@ TEST_F(MainWindowAtStart, SeveralLineBoxesReadBackExactlyWhatWasSetAndAppended) 
               QString::fromUtf8("第一行\n\n错误：文件a重命名为b时出现错误。\n整理完成！\n"));
     log.setText("");
     EXPECT_EQ(log.text(), "");
+
+    // One-line boxes hold long texts whole too, such as a filter text that grows with each read.
+    const std::string longText(40000, 'j');
+    units().编辑框3.setText(longText);
+    EXPECT_EQ(units().编辑框3.text(), longText);
     EXPECT_TRUE(unit<QPlainTextEdit>("日志框")->toPlainText().isEmpty());
 }
 
