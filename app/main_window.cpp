@@ -93,12 +93,6 @@ QGroupBox* frame(QWidget* parent, const char* name, QRect geometry, const char* 
     return f;
 }
 
-void setTextColour(QWidget* w, QColor colour, QPalette::ColorRole role) {
-    QPalette palette = w->palette();
-    palette.setColor(role, colour);
-    w->setPalette(palette);
-}
-
 }  // namespace
 
 MainWindow::MainWindow(State& state, Dialogs& dialogs) {
@@ -120,7 +114,7 @@ MainWindow::MainWindow(State& state, Dialogs& dialogs) {
 
     QLineEdit* 编辑框1 = lineBox(this, "编辑框1", {80, 40, 264, 40});
     编辑框1->setText(QStringLiteral("点击右侧按钮选择要整理的文件夹……"));
-    setTextColour(编辑框1, toQColor(kLightGrey), QPalette::Text);
+    setRoleColour(编辑框1, QPalette::Text, kLightGrey);
     QPushButton* 按钮1 = button(this, "按钮1", {368, 40, 120, 40}, "选择");
     QLabel* 标签1 = label(this, "标签1", {56, 104, 104, 48}, "欲整理文件扩展名：");
     QLineEdit* 编辑框3 = lineBox(this, "编辑框3", {168, 112, 96, 32});
@@ -141,7 +135,7 @@ MainWindow::MainWindow(State& state, Dialogs& dialogs) {
     QPushButton* 按钮2 = button(this, "按钮2", {368, 216, 120, 48}, "读取文件列表");
     QLabel* 标签2 = label(this, "标签2", {352, 280, 136, 32}, "");
     标签2->setFont(unitFont(FontFace::Song, 16));
-    setTextColour(标签2, toQColor(kBlue), QPalette::WindowText);
+    setRoleColour(标签2, QPalette::WindowText, kBlue);
 
     QLabel* 标签3 = label(this, "标签3", {168, 352, 112, 40}, "命名起始编号：");
     标签3->setFont(unitFont(FontFace::Song, 16));
@@ -156,7 +150,7 @@ MainWindow::MainWindow(State& state, Dialogs& dialogs) {
 
     QLabel* 标签5 = label(分组框1, "标签5", {48, 32, 264, 96}, kCredit, Qt::AlignCenter);
     标签5->setFont(unitFont(FontFace::Kai, 21));
-    setTextColour(标签5, toQColor(kRed), QPalette::WindowText);
+    setRoleColour(标签5, QPalette::WindowText, kRed);
     QPushButton* 按钮4 = button(this, "按钮4", {592, 144, 232, 96}, "开始整理");
     按钮4->setFont(unitFont(FontFace::Hei, 20));
     QPlainTextEdit* 日志框 = linesBox(this, "日志框", {560, 256, 304, 304});

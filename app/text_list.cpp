@@ -20,11 +20,23 @@ const std::string& TextList::entry(long long k) const {
     return text ? *text : empty;
 }
 
-void TextList::setEntry(long long k, std::string text) { entries_[checkedIndex(k)] = std::move(text); }
+void TextList::setEntry(long long k, std::string text) {
+    entries_[checkedIndex(k)] = std::move(text);
+}
 
-bool TextList::isPresent(long long k) const { return entries_[checkedIndex(k)].has_value(); }
+bool TextList::isPresent(long long k) const {
+    return entries_[checkedIndex(k)].has_value();
+}
 
-long long entryCount(const TextList& list) { return static_cast<long long>(list.size()); }
+long long entryCount(const TextList& list) {
+    return static_cast<long long>(list.size());
+}
+
+std::string linesOf(const TextList& list) {
+    std::string lines;
+    for (long long k = 1; k <= entryCount(list); ++k) lines.append(list.entry(k)).append("\r\n");
+    return lines;
+}
 
 std::string concat(std::initializer_list<std::string_view> parts) {
     std::size_t length = 0;

@@ -69,11 +69,8 @@ void EditBox::append(std::string_view more) {
 }
 
 void EditBox::setTextColour(Colour colour) {
-    QWidget* w = widget();
-    QPalette palette = w->palette();
-    palette.setColor(QPalette::Text, toQColor(colour));
-    w->setPalette(palette);
-    w->repaint();
+    setRoleColour(widget(), QPalette::Text, colour);
+    widget()->repaint();
 }
 
 QWidget* EditBox::widget() const {

@@ -14,9 +14,7 @@ void renamePreview(Units& units, State& state) {
     const long long count = entryCount(state.newNames);
 
     // One block for all lines: the same text as appending line by line, without re-reading the box.
-    std::string lines;
-    for (long long k = 1; k <= count; ++k) lines.append(state.newNames.entry(k)).append("\r\n");
-    units.编辑框4.append(lines);
+    units.编辑框4.append(linesOf(state.newNames));
 
     units.日志框.append(concat({"共计指定", units.标签2.caption(), "\r\n"}));
     if (outcome.unchangedCount > 0) {

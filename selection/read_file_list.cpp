@@ -22,9 +22,7 @@ void readFileList(Units& units, State& state, Dialogs& dialogs) {
     const long long n = entryCount(state.currentFiles);
     units.标签2.setCaption(concat({std::to_string(n), "个文件"}));
     // One block for all lines: the same text as appending line by line, without re-reading the box.
-    std::string lines;
-    for (long long i = 1; i <= n; ++i) lines.append(state.currentFiles.entry(i)).append("\r\n");
-    units.编辑框2.append(lines);
+    units.编辑框2.append(linesOf(state.currentFiles));
 
     units.按钮3.setDisabled(false);
     units.按钮2.setDisabled(true);
