@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/dialogs.h"
+#include "frontends/qt/qt_dialogs.h"
 
 namespace brelquin::bench {
 
@@ -22,6 +22,9 @@ class BenchDialogs : public Dialogs {
     }
     void messageBox(const std::string& text, const std::optional<std::string>&) override {
         messages.push_back(text);
+    }
+    std::unique_ptr<Progress> progress(std::string_view title, long long total) override {
+        return QtDialogs().progress(title, total);
     }
 };
 

@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "file_set.h"
-#include "renaming/naming_rule.h"
+#include "core/naming_rule.h"
 #include "sample_paths.h"
 #include "timing.h"
 #include "window_run.h"

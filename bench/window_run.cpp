@@ -18,24 +18,24 @@ WindowRun::WindowRun() : window_(state_, dialogs_) {
     settle();
 }
 
-void WindowRun::click(Button& button) {
-    button.widget()->click();
+void WindowRun::click(const char* button) {
+    window_.findChild<QPushButton*>(QString::fromUtf8(button))->click();
     settle();
 }
 
 void WindowRun::chooseFolder(const std::string& folder) {
     dialogs_.folder = folder;
-    click(units().按钮1);
+    click("按钮1");
     units().编辑框3.setText("jpg");
 }
 
 double WindowRun::readList(std::vector<std::string> paths) {
     dialogs_.files = std::move(paths);
-    return seconds([&] { click(units().按钮2); });
+    return seconds([&] { click("按钮2"); });
 }
 
 double WindowRun::preview() {
-    return seconds([&] { click(units().按钮3); });
+    return seconds([&] { click("按钮3"); });
 }
 
 double WindowRun::renameAll() {
@@ -49,7 +49,7 @@ double WindowRun::renameAll() {
                 progressShown_ = true;
     });
     probe.start();
-    return seconds([&] { click(units().按钮4); });
+    return seconds([&] { click("按钮4"); });
 }
 
 }  // namespace brelquin::bench

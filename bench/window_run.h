@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/main_window.h"
-#include "app/state.h"
+#include "frontends/qt/main_window.h"
+#include "core/state.h"
 #include "bench_dialogs.h"
 
 namespace brelquin::bench {
@@ -21,7 +21,7 @@ class WindowRun {
     BenchDialogs& dialogs() { return dialogs_; }
 
     // A click on the button as the user gives it, then whatever Qt does next.
-    void click(Button& button);
+    void click(const char* button);
 
     // 按钮1 answered with `folder`, then "jpg" in 编辑框3, the start number left at 1.
     void chooseFolder(const std::string& folder);

@@ -3,20 +3,19 @@
 #include <string>
 
 #include "platform/file_rename.h"
-#include "platform/progress.h"
 
 namespace brelquin {
 namespace {
 
 // Renames pair by pair and returns the error lines of the failed renames, in list order.
-std::string renameAll(Units& units, const TextList& currentFiles, const TextList& newNames) {
+std::string renameAll(Dialogs& dialogs, const TextList& currentFiles, const TextList& newNames) {
     const long long n = entryCount(newNames);
-    ProgressIndicator progress(units.日志框.widget(), "文件整理", n);
+    const std::unique_ptr<Progress> progress = dialogs.progress("文件整理", n);
     std::string errorLines;
     for (long long i = 1; i <= n; ++i) {
         const std::string& current = currentFiles.entry(i);
         const std::string& next = newNames.entry(i);
-        progress.step(i, current);
+        progress->step(i, current);
         if (!renameWithoutReplacing(current, next))
             errorLines.append(
                 concat({"\r\n错误：文件", current, "重命名为", next, "时出现错误。\r\n"}));
@@ -33,7 +32,7 @@ void renamePass(Units& units, State& state, Dialogs& dialogs) {
         dialogs.messageBox("未处理任何文件");
     } else {
         // Appended in one block: the same text as one line per failure.
-        units.日志框.append(renameAll(units, state.currentFiles, state.newNames));
+        units.日志框.append(renameAll(dialogs, state.currentFiles, state.newNames));
         dialogs.messageBox("整理完成！", "文件整理");
         units.日志框.append("\r\n整理完成！\r\n");
     }

@@ -1,6 +1,6 @@
 #pragma once
-#include "app/state.h"
-#include "app/units.h"
+#include "core/state.h"
+#include "core/units.h"
 
 namespace brelquin {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/units.h"
+#include "core/units.h"
 
 namespace brelquin {
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "app/state.h"
-#include "app/units.h"
-#include "platform/dialogs.h"
+#include "core/state.h"
+#include "core/units.h"
+#include "core/dialogs.h"
 
 namespace brelquin {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/file_rename.h"
-#include "platform/path_separator.h"
+#include "core/path_separator.h"
 
 namespace {
 

@@ -1,0 +1,29 @@
+#pragma once
+// The run-time error stop: an error box, then the process ends at once with exit code -1. The exit
+// routine does not run and nothing of the interrupted action runs after the box.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace brelquin {
+
+inline constexpr std::string_view kMessagePositionAboveCount = "数组成员引用下标超出定义范围";
+inline constexpr std::string_view kMessagePositionBelowOne = "数组成员引用下标必须大于等于1";
+inline constexpr std::string_view kMessageWindowFailed = "载入启动窗口失败";
+
+// The box text: the number part only when the number is not 0, the message part only when the
+// message is not empty.
+std::string runtimeErrorText(int number, std::string_view message);
+
+// "分配 %d 字节内存失败!" with the byte count.
+std::string memoryFailureMessage(unsigned long long bytes);
+
+[[noreturn]] void runtimeErrorStop(int number, std::string_view message);
+
+// Shows the box and returns once it is closed. Each front end puts its error box in place at
+// start-up (a test process may put its own); until then the text goes to standard error.
+using ErrorBox = std::function<void(const std::string& text)>;
+void setErrorBox(ErrorBox box);
+
+}  // namespace brelquin

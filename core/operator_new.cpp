@@ -1,0 +1,80 @@
+// Memory that cannot be had ends the program through the run-time error stop with the byte count,
+// for every allocation through the throwing forms of operator new, the libraries' included. The
+// nothrow forms answer a null pointer instead, as callers that probe for memory expect.
+
+#include <cstdlib>
+#include <new>
+
+#include "core/error_stop.h"
+
+namespace {
+
+[[noreturn]] void memoryStop(std::size_t bytes) {
+    brelquin::runtimeErrorStop(0, brelquin::memoryFailureMessage(bytes));
+}
+
+void* tryAllocate(std::size_t bytes) noexcept {
+    return std::malloc(bytes == 0 ? 1 : bytes);
+}
+
+void* allocate(std::size_t bytes) {
+    if (void* p = tryAllocate(bytes)) return p;
+    memoryStop(bytes);
+}
+
+void* tryAllocateAligned(std::size_t bytes, std::align_val_t alignment) noexcept {
+    const auto align = static_cast<std::size_t>(alignment);
+    // aligned_alloc wants a size that is a multiple of the alignment.
+    const std::size_t rounded = (bytes == 0 ? align : (bytes + align - 1) / align * align);
+    if (rounded < bytes) return nullptr;
+#ifdef _WIN32
+    return _aligned_malloc(rounded, align);
+#else
+    return std::aligned_alloc(align, rounded);
+#endif
+}
+
+void* allocateAligned(std::size_t bytes, std::align_val_t alignment) {
+    if (void* p = tryAllocateAligned(bytes, alignment)) return p;
+    memoryStop(bytes);
+}
+
+void freeAligned(void* p) noexcept {
+#ifdef _WIN32
+    _aligned_free(p);
+#else
+    std::free(p);
+#endif
+}
+
+}  // namespace
+
+void* operator new(std::size_t bytes) { return allocate(bytes); }
+void* operator new[](std::size_t bytes) { return allocate(bytes); }
+void* operator new(std::size_t bytes, const std::nothrow_t&) noexcept { return tryAllocate(bytes); }
+void* operator new[](std::size_t bytes, const std::nothrow_t&) noexcept {
+    return tryAllocate(bytes);
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+
+void* operator new(std::size_t bytes, std::align_val_t a) { return allocateAligned(bytes, a); }
+void* operator new[](std::size_t bytes, std::align_val_t a) { return allocateAligned(bytes, a); }
+void* operator new(std::size_t bytes, std::align_val_t a, const std::nothrow_t&) noexcept {
+    return tryAllocateAligned(bytes, a);
+}
+void* operator new[](std::size_t bytes, std::align_val_t a, const std::nothrow_t&) noexcept {
+    return tryAllocateAligned(bytes, a);
+}
+void operator delete(void* p, std::align_val_t) noexcept { freeAligned(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { freeAligned(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { freeAligned(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { freeAligned(p); }
+void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept { freeAligned(p); }
+void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept {
+    freeAligned(p);
+}

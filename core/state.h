@@ -1,0 +1,21 @@
+#pragma once
+// The four program-wide variables through which the actions hand on their results.
+
+#include "core/text_list.h"
+
+namespace brelquin {
+
+struct State {
+    MaybeText folderText;                               // chosen by the folder choice
+    MaybeText extensionText;                            // taken by the read-list action
+    TextList currentFiles = TextList::oneAbsentEntry();  // full paths of the picked files
+    TextList newNames = TextList::oneAbsentEntry();      // one new full path per current file
+};
+
+// The one instance of the program-wide variables.
+State& programState();
+
+// Releases the variables in this order: new-name list, current-file list, extension text, folder text.
+void exitRoutine(State& state);
+
+}  // namespace brelquin

@@ -1,0 +1,59 @@
+#pragma once
+// The main window as data: every front end builds its window from this one description.
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "core/colour.h"
+
+namespace brelquin {
+
+enum class UnitKind { EditBox, Label, Button, ListBox, GroupBox };
+
+// The named faces; Default is the system's default GUI font.
+enum class FontFace { Default, Song, Kai, Hei };  // -, 宋体, 楷体_GB2312, 黑体
+
+struct FontChoice {
+    FontFace face = FontFace::Default;
+    int pixelHeight = 0;  // the height of the characters themselves; 0 for the default font
+};
+
+enum class Background { None, White, ButtonFace };
+
+enum class Alignment { Left, Centre };
+
+struct Rect {
+    int left, top, width, height;
+};
+
+struct UnitDescription {
+    std::string_view name;
+    UnitKind kind;
+    std::string_view parent;  // empty: the window itself
+    Rect geometry;            // in the parent's client area
+    std::string_view text;    // text, caption or frame title at start
+    FontChoice font;
+    std::optional<Colour> textColour;  // none: the kind's own (buttons)
+    Background background;
+    Alignment alignment = Alignment::Left;
+    bool severalLines = false;  // edit boxes: several lines, read-only, vertical scroll bar, wrapping
+    bool wholeNumber = false;   // edit boxes: whole-number input
+    bool disabled = false;      // at start
+};
+
+struct WindowDescription {
+    std::string_view title;
+    int outerWidth, outerHeight;  // title bar and frame included
+    std::span<const UnitDescription> units;          // in creation order
+    std::span<const std::string_view> extensions;    // the items of 列表框1, in this order
+    std::span<const std::string_view> tabOrder;      // the units that take the focus, in Tab order
+    std::span<const std::string_view> stackingOrder;  // from the lowest up
+};
+
+const WindowDescription& mainWindowDescription();
+
+// The unit of that name; nullptr when there is none.
+const UnitDescription* findUnit(std::string_view name);
+
+}  // namespace brelquin

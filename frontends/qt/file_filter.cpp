@@ -1,0 +1,55 @@
+#include "frontends/qt/file_filter.h"
+
+namespace brelquin {
+namespace {
+
+bool isAsciiLetter(char32_t c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// A character that a Qt pattern carries as itself: Qt splits patterns at spaces and cannot parse
+// a filter whose pattern holds characters outside a small ASCII set, and brackets start a class.
+bool isPlainPatternChar(char32_t c) {
+    return (c >= '0' && c <= '9') || c == '*' || c == '?' || c == '.' || c == '_' || c == '-';
+}
+
+// "*.jpg" -> "*.[jJ][pP][gG]": listed whatever the letter case, as the naming rule matches the
+// extension, also by dialogs that match case-sensitively. Any other character becomes "?", so
+// that the file still shows up rather than the whole filter failing to parse.
+QString qtPattern(const QString& pattern) {
+    QString result;
+    for (const char32_t c : pattern.toUcs4()) {
+        if (isAsciiLetter(c)) {
+            const QChar letter(static_cast<char16_t>(c));
+            result += QLatin1Char('[') + letter.toLower() + letter.toUpper() + QLatin1Char(']');
+        } else if (isPlainPatternChar(c)) {
+            result += QChar(static_cast<char16_t>(c));
+        } else {
+            result += QLatin1Char('?');
+        }
+    }
+    return result;
+}
+
+}  // namespace
+
+QStringList qtNameFilters(const std::string& filterText) {
+    QString text = QString::fromStdString(filterText);
+    while (!text.isEmpty() && text.back().isSpace()) text.chop(1);
+    if (text.isEmpty()) return {};
+    if (!text.endsWith(QLatin1String("||"))) text += QLatin1String("||");
+
+    // The pairs end at the first empty part, as a list of zero-terminated texts ends at two zeros.
+    const QStringList parts = text.split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size() && !parts[i].isEmpty() && !parts[i + 1].isEmpty();
+         i += 2) {
+        QStringList patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        for (QString& p : patterns) p = qtPattern(p.trimmed());
+        filters << parts[i] + QLatin1String(" (") + patterns.join(QLatin1Char(' ')) +
+                       QLatin1Char(')');
+    }
+    return filters;
+}
+
+}  // namespace brelquin

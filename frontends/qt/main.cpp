@@ -1,0 +1,3 @@
+#include "frontends/qt/startup.h"
+
+int main(int argc, char** argv) { return brelquin::runProgram(argc, argv); }

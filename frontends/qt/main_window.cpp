@@ -1,0 +1,245 @@
+#include "frontends/qt/main_window.h"
+
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTimer>
+#include <QWindow>
+#include <limits>
+
+#include "core/window_description.h"
+#include "frontends/qt/bindings.h"
+#include "frontends/qt/conversions.h"
+#include "frontends/qt/fonts.h"
+#include "frontends/qt/line_box.h"
+#include "frontends/qt/lines_box.h"
+#include "frontends/qt/number_edit.h"
+#include "frontends/qt/qt_units.h"
+#include "frontends/qt/single_choice_list.h"
+#include "frontends/qt/window_icon.h"
+
+namespace brelquin {
+namespace {
+
+// Client size when the platform reports no frame: a fixed Windows frame of 3 pixels and a caption
+// of 23 pixels around 887 x 603.
+constexpr QSize kDefaultClientSize(887, 603);
+// The smallest client area that holds every unit whole.
+constexpr QSize kMinimumClientSize(880, 592);
+
+Qt::Alignment alignmentOf(const UnitDescription& unit) {
+    return unit.alignment == Alignment::Centre ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+QLineEdit* lineBox(const UnitDescription& unit, QWidget* parent) {
+    auto* box = unit.wholeNumber ? new NumberEdit(parent) : new QLineEdit(parent);
+    // Qt's default of 32767 characters would cut a text that an action sets, such as a filter
+    // text that grows with every read.
+    box->setMaxLength(std::numeric_limits<int>::max());
+    box->setAlignment(alignmentOf(unit));
+    box->setText(fromUtf8(unit.text));
+    return box;
+}
+
+QPlainTextEdit* linesBox(QWidget* parent) {
+    auto* box = new QPlainTextEdit(parent);
+    box->setReadOnly(true);
+    box->setUndoRedoEnabled(false);
+    box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    box->setTabChangesFocus(true);
+    box->setFocusPolicy(Qt::StrongFocus);
+    return box;
+}
+
+QLabel* label(const UnitDescription& unit, QWidget* parent) {
+    auto* l = new QLabel(parent);
+    l->setText(fromUtf8(unit.text));
+    l->setTextFormat(Qt::PlainText);
+    l->setAlignment(alignmentOf(unit));
+    l->setWordWrap(false);
+    l->setBackgroundRole(QPalette::Button);
+    l->setForegroundRole(QPalette::WindowText);  // not the ButtonText that the background implies
+    l->setAutoFillBackground(true);
+    return l;
+}
+
+QPushButton* button(const UnitDescription& unit, QWidget* parent) {
+    auto* b = new QPushButton(fromUtf8(unit.text), parent);
+    b->setAutoDefault(false);
+    b->setDefault(false);
+    b->setFocusPolicy(Qt::StrongFocus);
+    b->setEnabled(!unit.disabled);
+    return b;
+}
+
+QListWidget* listBox(QWidget* parent) {
+    auto* list = new SingleChoiceList(parent);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setSortingEnabled(false);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    const int itemHeight = list->fontMetrics().height() + 1;
+    for (std::string_view extension : mainWindowDescription().extensions) {
+        auto* item = new QListWidgetItem(fromUtf8(extension), list);
+        item->setSizeHint(QSize(0, itemHeight));
+    }
+    return list;
+}
+
+QGroupBox* frame(const UnitDescription& unit, QWidget* parent) {
+    auto* f = new QGroupBox(fromUtf8(unit.text), parent);
+    f->setAlignment(Qt::AlignLeft);
+    return f;
+}
+
+}  // namespace
+
+QWidget* MainWindow::createUnit(const UnitDescription& unit, QWidget* parent) {
+    QWidget* w = nullptr;
+    switch (unit.kind) {
+        case UnitKind::GroupBox:
+            w = frame(unit, parent);
+            break;
+        case UnitKind::EditBox:
+            if (unit.severalLines) {
+                auto* box = linesBox(parent);
+                editBoxes_[unit.name] = std::make_unique<LinesBox>(box);
+                w = box;
+            } else {
+                auto* box = lineBox(unit, parent);
+                editBoxes_[unit.name] = std::make_unique<LineBox>(box);
+                w = box;
+            }
+            break;
+        case UnitKind::Label: {
+            auto* l = label(unit, parent);
+            labels_[unit.name] = std::make_unique<QtLabel>(l);
+            w = l;
+            break;
+        }
+        case UnitKind::Button: {
+            auto* b = button(unit, parent);
+            buttons_[unit.name] = std::make_unique<QtButton>(b);
+            w = b;
+            break;
+        }
+        case UnitKind::ListBox: {
+            auto* list = listBox(parent);
+            listBoxes_[unit.name] = std::make_unique<QtListBox>(list);
+            w = list;
+            break;
+        }
+    }
+    w->setObjectName(fromUtf8(unit.name));
+    w->setGeometry(unit.geometry.left, unit.geometry.top, unit.geometry.width,
+                   unit.geometry.height);
+    if (unit.font.face != FontFace::Default)
+        w->setFont(unitFont(unit.font.face, unit.font.pixelHeight));
+    if (unit.textColour && unit.kind != UnitKind::GroupBox) {
+        const bool box = unit.kind == UnitKind::EditBox || unit.kind == UnitKind::ListBox;
+        // Black is the palette's own; only other colours are set, as the window has always done.
+        if (*unit.textColour != kBlack)
+            setRoleColour(w, box ? QPalette::Text : QPalette::WindowText, *unit.textColour);
+    }
+    return w;
+}
+
+MainWindow::MainWindow(State& state, Dialogs& dialogs) {
+    const WindowDescription& window = mainWindowDescription();
+    setObjectName(QStringLiteral("window"));
+    setWindowTitle(fromUtf8(window.title));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowIcon(programIcon());
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+    setFixedSize(kDefaultClientSize);
+
+    std::map<std::string_view, QWidget*> widgets;
+    for (const UnitDescription& unit : window.units) {
+        QWidget* parent = unit.parent.empty() ? this : widgets.at(unit.parent);
+        widgets[unit.name] = createUnit(unit, parent);
+    }
+    for (std::string_view name : window.stackingOrder) widgets.at(name)->raise();
+
+    // The classic look: sunken three-dimensional edges and frames that draw no panel of their own.
+    if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows"))) {
+        classic->setParent(this);
+        setStyle(classic);
+        for (QWidget* w : findChildren<QWidget*>()) w->setStyle(classic);
+    }
+
+    for (std::size_t i = 1; i < window.tabOrder.size(); ++i)
+        QWidget::setTabOrder(widgets.at(window.tabOrder[i - 1]), widgets.at(window.tabOrder[i]));
+
+    auto edit = [&](std::string_view name) -> EditBox& { return *editBoxes_.at(name); };
+    auto label = [&](std::string_view name) -> Label& { return *labels_.at(name); };
+    auto button = [&](std::string_view name) -> Button& { return *buttons_.at(name); };
+    units_.reset(new Units{edit("编辑框1"), edit("编辑框2"), edit("编辑框3"), edit("编辑框4"),
+                           edit("编辑框5"), edit("日志框"), label("标签1"), label("标签2"),
+                           label("标签3"), label("标签4"), label("标签5"), button("按钮1"),
+                           button("按钮2"), button("按钮3"), button("按钮4"),
+                           *listBoxes_.at("列表框1")});
+
+    // Esc closes the window wherever the focus is.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+
+    bindActions(*this, *units_, state, dialogs);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::moveToCentre() {
+    const WindowDescription& window = mainWindowDescription();
+    const QRect screen =
+        (this->screen() ? this->screen() : QGuiApplication::primaryScreen())->geometry();
+    const QPoint topLeft(screen.left() + (screen.width() - window.outerWidth) / 2,
+                         screen.top() + (screen.height() - window.outerHeight) / 2);
+    // The frame's corner is what is centred; once the window exists, place the frame itself.
+    if (windowHandle())
+        windowHandle()->setFramePosition(topLeft);
+    else
+        move(topLeft);
+}
+
+void MainWindow::showCentred() {
+    moveToCentre();
+    show();
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // A window manager reports the frame some time after the window is mapped, if at all: look
+    // for it a few times during the first second.
+    auto* look = new QTimer(this);
+    connect(look, &QTimer::timeout, this, [this, look, tries = 0]() mutable {
+        if (fitOuterSize() || ++tries == 20) look->deleteLater();
+    });
+    look->start(50);
+}
+
+bool MainWindow::fitOuterSize() {
+    const WindowDescription& window = mainWindowDescription();
+    const QSize frameSize = frameGeometry().size() - geometry().size();
+    if (frameSize.width() <= 0 && frameSize.height() <= 0) return false;
+    const QSize client = QSize(window.outerWidth, window.outerHeight) - frameSize;
+    setFixedSize(client.expandedTo(kMinimumClientSize));
+    moveToCentre();
+    return true;
+}
+
+}  // namespace brelquin

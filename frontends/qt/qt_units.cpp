@@ -1,0 +1,30 @@
+#include "frontends/qt/qt_units.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "frontends/qt/conversions.h"
+
+namespace brelquin {
+
+std::string QtLabel::caption() const { return label_->text().toStdString(); }
+
+void QtLabel::setCaption(std::string_view caption) {
+    label_->setText(fromUtf8(caption));
+    label_->repaint();
+}
+
+void QtButton::setDisabled(bool disabled) { button_->setDisabled(disabled); }
+
+int QtListBox::currentSelection() const {
+    const QList<QListWidgetItem*> selected = list_->selectedItems();
+    return selected.isEmpty() ? -1 : list_->row(selected.front());
+}
+
+std::string QtListBox::itemText(int index) const {
+    const QListWidgetItem* item = list_->item(index);
+    return item ? item->text().toStdString() : std::string();
+}
+
+}  // namespace brelquin

@@ -1,0 +1,104 @@
+// A child process for the tests of what ends the process. It runs the real start-up and, once the
+// window is up, does what the first argument names:
+//   escape          press Esc in the window (a normal end)
+//   position-below  read entry 0 of the current-file list
+//   position-above  read entry 2 of the one-entry current-file list
+//   memory          ask for more memory than the address space holds
+//   real-box        read entry 0 with the platform's error box, and describe the box
+//   screenshot PATH save a picture of the window as it stands at start, then end normally
+// Error boxes other than the real one are written to standard output. A marker registered before
+// start-up shows whether the exit routines ran, and in what state they left the variables.
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "core/error_stop.h"
+#include "frontends/qt/startup.h"
+#include "core/state.h"
+
+namespace {
+
+std::string action;
+QString screenshotPath;
+
+void afterExitRoutine() {
+    const brelquin::State& s = brelquin::programState();
+    std::printf("exit routine ran: new-name entries %zu, current-file entries %zu, extension %s, folder %s\n",
+                s.newNames.size(), s.currentFiles.size(), s.extensionText ? "present" : "absent",
+                s.folderText ? "present" : "absent");
+    std::fflush(stdout);
+}
+
+void describeBox() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) {
+        QTimer::singleShot(20, describeBox);
+        return;
+    }
+    std::printf("caption: %s\nicon critical: %d\nbuttons: %d\nparent: %d\ntext: %s\n",
+                box->windowTitle().toUtf8().constData(), box->icon() == QMessageBox::Critical,
+                static_cast<int>(box->buttons().size()), box->parent() != nullptr,
+                box->text().toUtf8().constData());
+    std::fflush(stdout);
+    box->button(QMessageBox::Ok)->click();
+}
+
+// The program's window, once it is up and active (a loaded machine may take a while).
+QWidget* programWindow() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == QLatin1String("window") && QTest::qWaitForWindowActive(w, 20000)) return w;
+    }
+    std::printf("no active window\n");
+    std::exit(3);
+}
+
+void act() {
+    brelquin::State& state = brelquin::programState();
+    if (action == "screenshot") {
+        programWindow()->grab().save(screenshotPath);
+        programWindow()->close();
+        return;
+    }
+    if (action == "escape") {
+        QTest::keyClick(programWindow(), Qt::Key_Escape);
+    } else if (action == "position-below" || action == "real-box") {
+        if (action == "real-box") QTimer::singleShot(0, describeBox);
+        (void)state.currentFiles.entry(0);
+    } else if (action == "position-above") {
+        (void)state.currentFiles.entry(2);
+    } else if (action == "memory") {
+        volatile std::size_t bytes = std::size_t{1} << 50;
+        char* p = new char[bytes];
+        std::printf("allocated %p\n", static_cast<void*>(p));
+    }
+    std::printf("action went on after the stop\n");
+}
+
+// Runs once the application exists, after the front end has put its own error box in place.
+void scheduleAction() {
+    if (action != "real-box")
+        brelquin::setErrorBox([](const std::string& text) {
+            std::printf("box: %s\n", text.c_str());
+            std::fflush(stdout);
+        });
+    QTimer::singleShot(200, act);
+}
+
+}  // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(scheduleAction)
+
+int main(int argc, char** argv) {
+    if (argc < 2) return 2;
+    action = argv[1];
+    if (argc > 2) screenshotPath = QString::fromLocal8Bit(argv[2]);
+    std::atexit(afterExitRoutine);
+    return brelquin::runProgram(1, argv);
+}

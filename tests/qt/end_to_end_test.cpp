@@ -1,0 +1,215 @@
+// The whole workflow on real files: the four buttons in order, Qt's own dialogs and message box
+// answered as a user answers them, then the files on disk and what the window shows.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "frontends/qt/main_window.h"
+#include "frontends/qt/qt_dialogs.h"
+#include "support/dialog_driver.h"
+
+namespace brelquin::test {
+namespace {
+
+// What a message box showed when the user closed it with its OK button.
+struct SeenBox {
+    bool closed = false;
+    QString text, title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    qsizetype buttons = 0;
+    std::string logAtBox;  // the log as it stood while the box was open
+};
+
+// Waits for the next modal QMessageBox, notes what it shows and presses its OK button. Returns at
+// once; schedule it before the click that shows the box.
+std::shared_ptr<const SeenBox> answerNextMessageBox(const EditBox& log) {
+    auto seen = std::make_shared<SeenBox>();
+    auto* timer = new QTimer;
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    QObject::connect(timer, &QTimer::timeout, [timer, seen, clock, &log] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) {
+            if (clock->elapsed() > 10000) {
+                ADD_FAILURE() << "no message box appeared";
+                timer->deleteLater();
+                timer->stop();
+            }
+            return;
+        }
+        timer->stop();
+        timer->deleteLater();
+        seen->text = box->text();
+        seen->title = box->windowTitle();
+        seen->icon = box->icon();
+        seen->buttons = box->buttons().size();
+        seen->logAtBox = log.text();
+        QAbstractButton* ok = box->button(QMessageBox::Ok);
+        if (!ok) {
+            ADD_FAILURE() << "the message box has no OK button";
+            box->close();
+            return;
+        }
+        QTest::mouseClick(ok, Qt::LeftButton);
+        seen->closed = !box->isVisible();
+    });
+    timer->start(10);
+    return seen;
+}
+
+class EndToEnd : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(temp.isValid());
+        folder = QDir(temp.path()).canonicalPath() + QStringLiteral("/相片");
+        ASSERT_TRUE(QDir().mkpath(folder));
+        window = std::make_unique<MainWindow>(state, dialogs);
+        window->showCentred();
+        QApplication::setActiveWindow(window.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    std::string at(const QString& name) const { return (folder + "/" + name).toStdString(); }
+    void makeFile(const QString& name) const {
+        QFile file(folder + "/" + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(name.toUtf8());  // each file holds its first name
+    }
+    // "name=content" of every file in the folder, sorted by name.
+    QStringList onDisk() const {
+        QStringList result;
+        const QDir d(folder);
+        for (const QString& name : d.entryList(QDir::Files, QDir::Name)) {
+            QFile file(d.filePath(name));
+            EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+            result << name + "=" + QString::fromUtf8(file.readAll());
+        }
+        return result;
+    }
+
+    template <typename W>
+    W* unit(const char* name) const {
+        auto* w = window->findChild<W*>(QString::fromUtf8(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    Units& units() { return window->units(); }
+    void click(const char* name) { QTest::mouseClick(unit<QPushButton>(name), Qt::LeftButton); }
+    bool enabled(const char* name) { return unit<QPushButton>(name)->isEnabled(); }
+
+    void chooseFolderInDialog() {
+        auto answered = answerNextFileDialog(chooseFolder(folder));
+        click("按钮1");
+        ASSERT_TRUE(answered->closed);
+    }
+    void pickExtensionInList(const char* extension) {
+        auto* list = unit<QListWidget>("列表框1");
+        const QList<QListWidgetItem*> items = list->findItems(extension, Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(items.front()).center());
+    }
+    void pickFilesInDialog(const QStringList& names) {
+        auto answered = answerNextFileDialog(chooseFiles(names));
+        click("按钮2");
+        ASSERT_TRUE(answered->closed);
+    }
+    void typeStartNumber(const QString& digits) {
+        auto* box = unit<QLineEdit>("编辑框5");
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClicks(box, digits);
+    }
+
+    QTemporaryDir temp;
+    QString folder;
+    State state;
+    QtDialogs dialogs;
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(EndToEnd, RenumbersThePickedFilesAndLeavesAnUnpickedOneAlone) {
+    for (const char* name : {"a.jpg", "b.jpg", "3.jpg", "2.jpg", "旅行.jpg", "说明.txt"})
+        makeFile(QString::fromUtf8(name));
+    std::string log;
+
+    // Step one: the folder and the extension.
+    chooseFolderInDialog();
+    EXPECT_EQ(units().编辑框1.text(), folder.toStdString());
+    pickExtensionInList("jpg");
+    EXPECT_EQ(units().编辑框3.text(), "jpg");
+
+    // Step two: a.jpg, b.jpg and 3.jpg are picked in this order; 2.jpg is not.
+    pickFilesInDialog({"a.jpg", "b.jpg", "3.jpg"});
+    EXPECT_EQ(units().编辑框2.text(),
+              at("a.jpg") + "\r\n" + at("b.jpg") + "\r\n" + at("3.jpg") + "\r\n");
+    EXPECT_EQ(units().编辑框3.text(), "jpg文件|*.jpg|");
+    EXPECT_EQ(unit<QLabel>("标签2")->text(), "3个文件");
+    EXPECT_EQ(unit<QLabel>("标签4")->text(), ".jpg");
+    log += "读取完成！\r\n";
+    EXPECT_EQ(units().日志框.text(), log);
+
+    // Step three: the preview from the start number 1.
+    click("按钮3");
+    EXPECT_EQ(units().编辑框4.text(),
+              at("1.jpg") + "\r\n" + at("2.jpg") + "\r\n" + at("3.jpg") + "\r\n");
+    log += "共计指定3个文件\r\n无需更改的文件共计1个\r\n需要更改的文件共计2个\r\n";
+    EXPECT_EQ(units().日志框.text(), log);
+    EXPECT_FALSE(enabled("按钮3"));
+    ASSERT_TRUE(enabled("按钮4"));
+
+    // The pass: b.jpg cannot take the name of the unpicked 2.jpg.
+    auto box = answerNextMessageBox(units().日志框);
+    click("按钮4");
+    ASSERT_TRUE(box->closed);
+    EXPECT_EQ(box->text, "整理完成！");
+    EXPECT_EQ(box->title, "文件整理");
+    EXPECT_EQ(box->icon, QMessageBox::NoIcon);
+    EXPECT_EQ(box->buttons, 1);
+    log += "\r\n错误：文件" + at("b.jpg") + "重命名为" + at("2.jpg") + "时出现错误。\r\n";
+    EXPECT_EQ(box->logAtBox, log);
+    log += "\r\n整理完成！\r\n";
+    EXPECT_EQ(units().日志框.text(), log);
+    EXPECT_EQ(onDisk(), QStringList({"1.jpg=a.jpg", "2.jpg=2.jpg", "3.jpg=3.jpg", "b.jpg=b.jpg",
+                                     "旅行.jpg=旅行.jpg", "说明.txt=说明.txt"}));
+    EXPECT_EQ(units().编辑框3.text(), "");
+    EXPECT_FALSE(enabled("按钮4"));
+    EXPECT_EQ(units().编辑框4.text(),
+              at("1.jpg") + "\r\n" + at("2.jpg") + "\r\n" + at("3.jpg") + "\r\n");
+
+    // A second run over Chinese names, the extension typed, from the start number 5.
+    chooseFolderInDialog();
+    QTest::keyClicks(unit<QLineEdit>("编辑框3"), "jpg");
+    pickFilesInDialog({"旅行.jpg", "b.jpg"});
+    EXPECT_EQ(units().编辑框2.text(), at("旅行.jpg") + "\r\n" + at("b.jpg") + "\r\n");
+    typeStartNumber("5");
+    click("按钮3");
+    EXPECT_EQ(units().编辑框4.text(), at("5.jpg") + "\r\n" + at("6.jpg") + "\r\n");
+    box = answerNextMessageBox(units().日志框);
+    click("按钮4");
+    ASSERT_TRUE(box->closed);
+    log += "读取完成！\r\n共计指定2个文件\r\n\r\n整理完成！\r\n";
+    EXPECT_EQ(units().日志框.text(), log);
+    EXPECT_EQ(onDisk(), QStringList({"1.jpg=a.jpg", "2.jpg=2.jpg", "3.jpg=3.jpg", "5.jpg=旅行.jpg",
+                                     "6.jpg=b.jpg", "说明.txt=说明.txt"}));
+    EXPECT_EQ(units().编辑框3.text(), "");
+    EXPECT_FALSE(enabled("按钮4"));
+}
+
+}  // namespace
+}  // namespace brelquin::test

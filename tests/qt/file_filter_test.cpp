@@ -1,0 +1,108 @@
+// The program's filter text as Qt name filters, and what Qt's own open-file dialog lists with them.
+
+#include "frontends/qt/file_filter.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "frontends/qt/qt_dialogs.h"
+#include "support/dialog_driver.h"
+
+namespace brelquin {
+namespace {
+
+struct FilterCase {
+    const char* filterText;
+    std::vector<std::string> expected;
+};
+
+std::vector<std::string> utf8(const QStringList& list) {
+    std::vector<std::string> texts;
+    for (const QString& s : list) texts.push_back(s.toStdString());
+    return texts;
+}
+
+TEST(QtNameFilters, TurnsDescriptionPatternPairsIntoQtFilters) {
+    const FilterCase cases[] = {
+        {"jpg文件|*.jpg|", {"jpg文件 (*.[jJ][pP][gG])"}},
+        // Completed with "||", trailing white space removed first.
+        {"jpg文件|*.jpg", {"jpg文件 (*.[jJ][pP][gG])"}},
+        {"jpg文件|*.jpg|  \t\r\n", {"jpg文件 (*.[jJ][pP][gG])"}},
+        {"jpg文件|*.jpg||", {"jpg文件 (*.[jJ][pP][gG])"}},
+        // No filter at all.
+        {"", {}},
+        {" \t ", {}},
+        // Several pairs, and several patterns in one pair.
+        {"图片|*.JPG;*.png|全部|*.*|", {"图片 (*.[jJ][pP][gG] *.[pP][nN][gG])", "全部 (*.*)"}},
+        // The pairs end at the first empty part.
+        {"a|*.a||b|*.b|", {"a (*.[aA])"}},
+        {"a||b|*.b|", {}},
+        // The empty extension, and one typed with its dot: used as they stand.
+        {"文件|*.|", {"文件 (*.)"}},
+        {".jpg文件|*..jpg|", {".jpg文件 (*..[jJ][pP][gG])"}},
+        // The second read's filter, built from the first one's: its "|" end the pairs early.
+        {"jpg文件|*.jpg|文件|*.jpg文件|*.jpg||",
+         {"jpg文件 (*.[jJ][pP][gG])", "文件 (*.[jJ][pP][gG]?\?)"}},
+        // What Qt cannot carry in a pattern matches any one character.
+        {"相片文件|*.相片|", {"相片文件 (*.?\?)"}},
+        {"j pg文件|*.j pg|", {"j pg文件 (*.[jJ]?[pP][gG])"}},
+        {"x文件|*.[x]|", {"x文件 (*.?[xX]?)"}},
+        {"r文件|*.r?1|", {"r文件 (*.[rR]?1)"}},
+    };
+    for (const FilterCase& c : cases)
+        EXPECT_EQ(utf8(qtNameFilters(c.filterText)), c.expected) << c.filterText;
+}
+
+// Qt's own open-file dialog opened on a folder of sample files; returns what it lists.
+class ListedByTheOpenFileDialog : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(temp.isValid());
+        for (const char* name : {"a.JPG", "b.jpg", "c.png", "d.jpeg", "e.相片", "f.j pg"}) {
+            QFile file(QDir(temp.path()).filePath(QString::fromUtf8(name)));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << name;
+        }
+    }
+
+    struct Seen {
+        QStringList names;
+        QString fileType;  // the entry shown in the list of file types
+    };
+
+    Seen open(const std::string& filterText, int atLeast) {
+        Seen seen;
+        auto outcome = test::answerNextFileDialog([&](QFileDialog& dialog) {
+            seen.names = test::shownNames(dialog, atLeast);
+            if (auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo")))
+                seen.fileType = types->currentText();
+            test::cancel()(dialog);
+        });
+        QtDialogs().openFiles("t", filterText, 0, temp.path().toStdString());
+        EXPECT_TRUE(outcome->closed);
+        return seen;
+    }
+
+    QTemporaryDir temp;
+};
+
+TEST_F(ListedByTheOpenFileDialog, TheExtensionInEitherLetterCaseUnderItsPlainDescription) {
+    const Seen seen = open("jpg文件|*.jpg|", 2);
+    EXPECT_EQ(utf8(seen.names), (std::vector<std::string>{"a.JPG", "b.jpg"}));
+    EXPECT_EQ(seen.fileType.toStdString(), "jpg文件");
+}
+
+TEST_F(ListedByTheOpenFileDialog, EveryFileWithoutAFilter) {
+    EXPECT_EQ(open("", 6).names.size(), 6);
+}
+
+TEST_F(ListedByTheOpenFileDialog, FilesWhoseExtensionQtCannotCarryInAPattern) {
+    EXPECT_EQ(utf8(open("相片文件|*.相片|", 1).names), std::vector<std::string>{"e.相片"});
+    EXPECT_EQ(utf8(open("j pg文件|*.j pg|", 1).names), std::vector<std::string>{"f.j pg"});
+}
+
+}  // namespace
+}  // namespace brelquin

@@ -1,0 +1,290 @@
+// The window with Qt's own file dialogs, answered as a user answers them.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <memory>
+
+#include "frontends/qt/main_window.h"
+#include "frontends/qt/qt_dialogs.h"
+#include "support/dialog_driver.h"
+
+namespace brelquin::test {
+namespace {
+
+std::string utf8(const QString& s) {
+    return s.toStdString();
+}
+
+std::vector<std::string> utf8(const QStringList& list) {
+    std::vector<std::string> texts;
+    for (const QString& s : list) texts.push_back(utf8(s));
+    return texts;
+}
+
+std::vector<std::string> entries(const TextList& list) {
+    std::vector<std::string> texts;
+    for (long long k = 1; k <= entryCount(list); ++k) texts.push_back(list.entry(k));
+    return texts;
+}
+
+// What a file dialog showed while it was open.
+struct Seen {
+    std::string title, directory, fileType;
+    QFileDialog::FileMode mode = QFileDialog::AnyFile;
+    bool applicationModal = false, ownedByWindow = false, nameFieldShown = false;
+    std::vector<std::string> names;  // listed in its folder, sorted
+};
+
+class RealDialogsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(temp.isValid());
+        folder = QDir(temp.path()).canonicalPath();
+        window = std::make_unique<MainWindow>(state, dialogs);
+        window->showCentred();
+        QApplication::setActiveWindow(window.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    QString path(const QString& name) const { return folder + QLatin1Char('/') + name; }
+    void makeFile(const QString& name) {
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << utf8(name);
+    }
+    void makeFolder(const QString& name) { ASSERT_TRUE(QDir(folder).mkpath(name)) << utf8(name); }
+
+    void click(const char* name) {
+        auto* button = window->findChild<QPushButton*>(QString::fromUtf8(name));
+        ASSERT_NE(button, nullptr) << name;
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    // Notes what the dialog shows (waiting until it lists at least `listed` names), then answers.
+    FileDialogAnswer noting(Seen& seen, int listed, FileDialogAnswer answer) {
+        return [this, &seen, listed, answer](QFileDialog& dialog) {
+            seen.title = utf8(dialog.windowTitle());
+            seen.directory = utf8(dialog.directory().absolutePath());
+            seen.mode = dialog.fileMode();
+            seen.applicationModal = dialog.windowModality() == Qt::ApplicationModal &&
+                                    QApplication::activeModalWidget() == &dialog;
+            seen.ownedByWindow = dialog.parentWidget() == window.get();
+            auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            seen.nameFieldShown = field && field->isVisible();
+            if (auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo")))
+                seen.fileType = utf8(types->currentText());
+            if (listed > 0) seen.names = utf8(shownNames(dialog, listed));
+            answer(dialog);
+        };
+    }
+
+    // Opens the folder dialog from 按钮1 and answers it.
+    void choose(FileDialogAnswer answer) {
+        auto outcome = answerNextFileDialog(std::move(answer));
+        click("按钮1");
+        EXPECT_TRUE(outcome->closed);
+    }
+    // Types the extension, opens the open-file dialog from 按钮2 and answers it.
+    void read(const char* extension, FileDialogAnswer answer) {
+        units().编辑框3.setText(extension);
+        auto outcome = answerNextFileDialog(std::move(answer));
+        click("按钮2");
+        EXPECT_TRUE(outcome->closed);
+    }
+
+    Units& units() { return window->units(); }
+
+    QTemporaryDir temp;
+    QString folder;
+    State state;
+    QtDialogs dialogs;
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(RealDialogsTest, TheFolderDialogListsFoldersOnlyAndGivesTheTypedFolderInFull) {
+    makeFolder(QStringLiteral("相片"));
+    makeFolder(QStringLiteral("旧的"));
+    makeFile(QStringLiteral("a.jpg"));
+    Seen seen;
+    choose(noting(seen, 0, [&](QFileDialog& dialog) {
+        dialog.setDirectory(folder);  // the user goes to the temporary folder first
+        seen.names = utf8(shownNames(dialog, 2));
+        chooseFolder(path(QStringLiteral("相片")))(dialog);
+    }));
+
+    EXPECT_EQ(seen.title, "请选择要整理的文件夹");
+    EXPECT_EQ(seen.mode, QFileDialog::Directory);
+    EXPECT_TRUE(seen.applicationModal);
+    EXPECT_TRUE(seen.ownedByWindow);
+    EXPECT_TRUE(seen.nameFieldShown);
+    EXPECT_EQ(seen.names, (std::vector<std::string>{"旧的", "相片"}));
+    EXPECT_EQ(state.folderText, utf8(path(QStringLiteral("相片"))));
+    EXPECT_EQ(units().编辑框1.text(), utf8(path(QStringLiteral("相片"))));
+    EXPECT_TRUE(window->findChild<QPushButton*>(QStringLiteral("按钮2"))->isEnabled());
+}
+
+TEST_F(RealDialogsTest, AFolderPickedInTheListIsChosenToo) {
+    makeFolder(QStringLiteral("子文件夹"));
+    choose([&](QFileDialog& dialog) {
+        dialog.setDirectory(folder);
+        pickInList({QStringLiteral("子文件夹")})(dialog);
+    });
+    EXPECT_EQ(state.folderText, utf8(path(QStringLiteral("子文件夹"))));
+}
+
+// Closes the next message box with its OK button, noting its caption and text.
+void answerNextMessageBox(QString& caption, QString& text) {
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, &caption, &text] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return;
+        caption = box->windowTitle();
+        text = box->text();
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        timer->stop();
+        timer->deleteLater();
+    });
+    timer->start();
+    QTimer::singleShot(10000, timer, [timer] {
+        ADD_FAILURE() << "no message box appeared";
+        timer->deleteLater();
+    });
+}
+
+TEST_F(RealDialogsTest, ACancelledFolderDialogLeavesNoFolderAndTheReadSaysSo) {
+    choose(cancel());
+    EXPECT_EQ(state.folderText, "");
+    EXPECT_EQ(units().编辑框1.text(), "");
+
+    QString caption, text;
+    answerNextMessageBox(caption, text);
+    click("按钮2");
+    EXPECT_EQ(utf8(caption), "信息：");
+    EXPECT_EQ(utf8(text), "未选择文件夹");
+}
+
+class RealOpenFileDialog : public RealDialogsTest {
+  protected:
+    void SetUp() override {
+        RealDialogsTest::SetUp();
+        for (const char* name : {"a.jpg", "B.JPG", "相片3.jpg", "说明.txt"})
+            makeFile(QString::fromUtf8(name));
+        choose(chooseFolder(folder));
+        ASSERT_EQ(state.folderText, utf8(folder));
+    }
+};
+
+TEST_F(RealOpenFileDialog, StartsInTheFolderListsTheExtensionAndGivesTypedNamesInOrder) {
+    Seen seen;
+    read("jpg", noting(seen, 3,
+                       chooseFiles({QStringLiteral("相片3.jpg"), QStringLiteral("a.jpg"),
+                                    QStringLiteral("B.JPG")})));
+
+    EXPECT_EQ(seen.title, "请选择要整理的文件");
+    EXPECT_EQ(seen.directory, utf8(folder));
+    EXPECT_EQ(seen.mode, QFileDialog::ExistingFiles);
+    EXPECT_TRUE(seen.applicationModal);
+    EXPECT_EQ(seen.fileType, "jpg文件");
+    EXPECT_EQ(seen.names, (std::vector<std::string>{"B.JPG", "a.jpg", "相片3.jpg"}));
+    const std::vector<std::string> expected = {utf8(path(QStringLiteral("相片3.jpg"))),
+                                               utf8(path(QStringLiteral("a.jpg"))),
+                                               utf8(path(QStringLiteral("B.JPG")))};
+    EXPECT_EQ(entries(state.currentFiles), expected);
+    EXPECT_EQ(units().标签2.caption(), "3个文件");
+    EXPECT_EQ(units().编辑框2.text(),
+              expected[0] + "\r\n" + expected[1] + "\r\n" + expected[2] + "\r\n");
+    EXPECT_EQ(units().日志框.text(), "读取完成！\r\n");
+}
+
+TEST_F(RealOpenFileDialog, FilesPickedInTheListOneByOneWithCtrlInTheDialogsOrder) {
+    QStringList selected;
+    read("jpg", [&](QFileDialog& dialog) {
+        selectInList(dialog, {QStringLiteral("相片3.jpg"), QStringLiteral("B.JPG")});
+        selected = dialog.selectedFiles();
+        clickAcceptButton(dialog);
+    });
+    ASSERT_EQ(selected.size(), 2);
+    EXPECT_EQ(entries(state.currentFiles), utf8(selected));
+    std::vector<std::string> sorted = entries(state.currentFiles);
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, (std::vector<std::string>{utf8(path(QStringLiteral("B.JPG"))),
+                                                utf8(path(QStringLiteral("相片3.jpg")))}));
+    EXPECT_EQ(units().标签2.caption(), "2个文件");
+}
+
+TEST_F(RealOpenFileDialog, ANameWithoutTheExtensionTypedByTheUserIsTakenToo) {
+    read("jpg", chooseFiles({QStringLiteral("说明.txt")}));
+    EXPECT_EQ(entries(state.currentFiles),
+              std::vector<std::string>{utf8(path(QStringLiteral("说明.txt")))});
+}
+
+// Qt refuses a missing name either by keeping its Open button disabled or, when it has not read
+// the folder yet, by a warning box; either way the dialog never returns the name.
+TEST_F(RealOpenFileDialog, RefusesANameThatDoesNotExist) {
+    read("jpg", [&](QFileDialog& dialog) {
+        QTimer closeWarnings;
+        QObject::connect(&closeWarnings, &QTimer::timeout, [&] {
+            if (auto* warning = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                warning->close();
+        });
+        closeWarnings.start(10);
+        typeIntoNameField(dialog,
+                          quotedNames({QStringLiteral("a.jpg"), QStringLiteral("gone.jpg")}));
+        clickAcceptButton(dialog);
+        pressEnterInNameField(dialog);
+        if (dialog.isVisible()) cancel()(dialog);
+    });
+    // Under load Qt may rewrite the name field from its list once it has read the folder; the
+    // dialog may then return the existing file, but never the missing one.
+    for (long long i = 1; i <= entryCount(state.currentFiles); ++i) {
+        EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(state.currentFiles.entry(i))))
+            << state.currentFiles.entry(i);
+    }
+}
+
+TEST_F(RealOpenFileDialog, ACancelReadsNoFiles) {
+    read("jpg", cancel());
+    EXPECT_EQ(entryCount(state.currentFiles), 0);
+    EXPECT_EQ(units().标签2.caption(), "0个文件");
+    EXPECT_EQ(units().编辑框2.text(), "");
+    EXPECT_EQ(units().日志框.text(), "读取完成！\r\n");
+}
+
+TEST_F(RealDialogsTest, AllFilesOfAFolderWhoseNamesFarExceedSixtyKilobytesAreReadWhole) {
+    const int kFiles = 2500;
+    std::vector<std::string> expected;
+    std::size_t bytes = 0;
+    for (int i = 0; i < kFiles; ++i) {
+        const QString name =
+            QStringLiteral("照片_很长的名字_%1.jpg").arg(i, 4, 10, QLatin1Char('0'));
+        makeFile(name);
+        expected.push_back(utf8(path(name)));
+        bytes += utf8(name).size() + 1;
+    }
+    ASSERT_GT(bytes, 61440u);
+    choose(chooseFolder(folder));
+    read("jpg", [&](QFileDialog& dialog) {
+        ASSERT_EQ(shownNames(dialog, kFiles).size(), kFiles);
+        selectAllInList(dialog);
+        clickAcceptButton(dialog);
+    });
+    std::vector<std::string> got = entries(state.currentFiles);
+    std::sort(got.begin(), got.end());
+    EXPECT_EQ(got, expected);
+    EXPECT_EQ(units().标签2.caption(), "2500个文件");
+}
+
+}  // namespace
+}  // namespace brelquin::test

@@ -1,0 +1,283 @@
+// The main window as it stands at start: every unit, and the keys that work at window level.
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+
+#include "frontends/qt/fonts.h"
+#include "support/window_fixture.h"
+
+namespace brelquin::test {
+namespace {
+
+enum class Face { Default, Song, Kai, Hei };
+
+struct UnitAtStart {
+    const char* name;
+    const char* kind;  // Qt class
+    QRect geometry;    // within the window's client area
+    const char* text;
+    bool enabled;
+    Face face;
+    int pixelHeight;  // 0: the default font's
+    QColor textColour;
+};
+
+const QColor black(0, 0, 0), grey(192, 192, 192), blue(0, 0, 255), red(255, 0, 0);
+const QColor none;  // buttons draw their captions in the platform's colours
+
+// clang-format off
+const UnitAtStart kUnits[] = {
+    {"分组框2", "QGroupBox",      {16, 8, 496, 168},   "第一步", true, Face::Default, 0, black},
+    {"编辑框1", "QLineEdit",      {80, 40, 264, 40},   "点击右侧按钮选择要整理的文件夹……", true, Face::Default, 0, grey},
+    {"按钮1",   "QPushButton",    {368, 40, 120, 40},  "选择", true, Face::Default, 0, none},
+    {"标签1",   "QLabel",         {56, 104, 104, 48},  "欲整理文件扩展名：", true, Face::Default, 0, black},
+    {"编辑框3", "QLineEdit",      {168, 112, 96, 32},  "", true, Face::Default, 0, black},
+    {"列表框1", "QListWidget",    {272, 88, 80, 80},   "", true, Face::Default, 0, black},
+    {"分组框3", "QGroupBox",      {8, 184, 504, 144},  "第二步", true, Face::Default, 0, black},
+    {"编辑框2", "QPlainTextEdit", {32, 200, 280, 112}, "", true, Face::Default, 0, black},
+    {"按钮2",   "QPushButton",    {368, 216, 120, 48}, "读取文件列表", false, Face::Default, 0, none},
+    {"标签2",   "QLabel",         {352, 280, 136, 32}, "", true, Face::Song, 16, blue},
+    {"分组框4", "QGroupBox",      {16, 336, 488, 248}, "第三步", true, Face::Default, 0, black},
+    {"标签3",   "QLabel",         {168, 352, 112, 40}, "命名起始编号：", true, Face::Song, 16, black},
+    {"编辑框5", "QLineEdit",      {288, 352, 88, 40},  "1", true, Face::Song, 19, black},
+    {"标签4",   "QLabel",         {392, 352, 80, 40},  "", true, Face::Song, 16, black},
+    {"编辑框4", "QPlainTextEdit", {32, 400, 288, 160}, "", true, Face::Default, 0, black},
+    {"按钮3",   "QPushButton",    {352, 456, 120, 48}, "预处理", false, Face::Default, 0, none},
+    {"分组框1", "QGroupBox",      {528, 8, 352, 584},  "", true, Face::Default, 0, black},
+    {"标签5",   "QLabel",         {576, 40, 264, 96},  nullptr, true, Face::Kai, 21, red},
+    {"按钮4",   "QPushButton",    {592, 144, 232, 96}, "开始整理", false, Face::Hei, 20, none},
+    {"日志框",  "QPlainTextEdit", {560, 256, 304, 304}, "", true, Face::Song, 14, black},
+};
+// clang-format on
+
+QStringList acceptableFamilies(Face face) {
+    switch (face) {
+        case Face::Song:
+            return {"宋体", "SimSun", "Noto Serif CJK SC", "AR PL UMing CN"};
+        case Face::Kai:
+            return {"楷体_GB2312", "KaiTi_GB2312", "KaiTi", "AR PL UKai CN"};
+        case Face::Hei:
+            return {"黑体", "SimHei", "Noto Sans CJK SC"};
+        case Face::Default:
+            return {QFontInfo(QApplication::font()).family()};
+    }
+    return {};
+}
+
+QString textOf(QWidget* w) {
+    if (auto* x = qobject_cast<QLineEdit*>(w)) return x->text();
+    if (auto* x = qobject_cast<QPlainTextEdit*>(w)) return x->toPlainText();
+    if (auto* x = qobject_cast<QLabel*>(w)) return x->text();
+    if (auto* x = qobject_cast<QPushButton*>(w)) return x->text();
+    if (auto* x = qobject_cast<QGroupBox*>(w)) return x->title();
+    return {};
+}
+
+QColor textColourOf(QWidget* w) {
+    if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) ||
+        qobject_cast<QListWidget*>(w))
+        return w->palette().color(QPalette::Text);
+    return w->palette().color(QPalette::WindowText);
+}
+
+using MainWindowAtStart = WindowTest;
+
+TEST_F(MainWindowAtStart, EveryUnitHasItsKindPlaceTextFontAndColour) {
+    ASSERT_EQ(std::size(kUnits), 20u);
+    for (const UnitAtStart& u : kUnits) {
+        SCOPED_TRACE(u.name);
+        QWidget* w = unit(u.name);
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(w->inherits(u.kind)) << w->metaObject()->className();
+        EXPECT_EQ(QRect(w->mapTo(window.get(), QPoint(0, 0)), w->size()), u.geometry);
+        if (u.text) {
+            EXPECT_EQ(textOf(w), QString::fromUtf8(u.text));
+        }
+        EXPECT_EQ(w->isEnabled(), u.enabled);
+        EXPECT_TRUE(w->isVisible());
+        const QFontInfo font(w->font());
+        EXPECT_TRUE(acceptableFamilies(u.face).contains(font.family()))
+            << font.family().toStdString();
+        if (u.pixelHeight) {
+            EXPECT_EQ(w->font().pixelSize(), u.pixelHeight);
+        }
+        EXPECT_EQ(font.weight(), QFont::Normal);
+        EXPECT_FALSE(font.italic() || font.underline() || font.strikeOut());
+        if (u.textColour.isValid()) {
+            EXPECT_EQ(textColourOf(w), u.textColour);
+        }
+    }
+}
+
+TEST_F(MainWindowAtStart, UnitsLieAboveTheFramesAndTheCreditLabelIsTheFramesChild) {
+    auto* credit = unit<QLabel>("标签5");
+    EXPECT_EQ(credit->parentWidget(), unit("分组框1"));
+    EXPECT_EQ(credit->geometry(), QRect(48, 32, 264, 96));
+    EXPECT_FALSE(credit->text().isEmpty());
+    EXPECT_EQ(credit->alignment(), Qt::AlignCenter);
+
+    const QObjectList& children = window->children();
+    qsizetype highestFrame = -1, lowestUnit = children.size();
+    for (qsizetype i = 0; i < children.size(); ++i) {
+        if (!children[i]->isWidgetType()) continue;
+        if (qobject_cast<QGroupBox*>(children[i]))
+            highestFrame = std::max(highestFrame, i);
+        else
+            lowestUnit = std::min(lowestUnit, i);
+    }
+    EXPECT_LT(highestFrame, lowestUnit) << "children are stacked bottom to top";
+}
+
+TEST_F(MainWindowAtStart, TheWindowIsFixedCloseOnlyAndCentred) {
+    EXPECT_EQ(window->windowTitle(), "Brelquin");
+    const Qt::WindowFlags flags = window->windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowSystemMenuHint);
+    EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_FALSE(flags & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "no resizing by the edges";
+    EXPECT_TRUE(window->findChildren<QMenuBar*>().isEmpty());
+    EXPECT_EQ(window->palette().color(window->backgroundRole()),
+              QApplication::palette().color(QPalette::Button));
+
+    // Every unit lies whole inside the client area.
+    for (const UnitAtStart& u : kUnits) EXPECT_TRUE(window->rect().contains(u.geometry)) << u.name;
+
+    // Where the platform reports a frame, the window with its frame is 893 x 632 once fitted.
+    if (window->frameGeometry().size() != window->size()) {
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return window->frameGeometry().size() == QSize(893, 632);
+        })) << window->frameGeometry().width()
+            << " x " << window->frameGeometry().height();
+    }
+    const QRect screen = window->screen()->geometry();
+    EXPECT_EQ(window->frameGeometry().topLeft(),
+              QPoint(screen.left() + (screen.width() - 893) / 2,
+                     screen.top() + (screen.height() - 632) / 2));
+
+    for (int size : {16, 32, 48, 64, 128}) {
+        const QPixmap image = window->windowIcon().pixmap(QSize(size, size));
+        EXPECT_EQ(image.size(), QSize(size, size));
+        EXPECT_TRUE(image.hasAlphaChannel());
+    }
+}
+
+TEST_F(MainWindowAtStart, TheListBoxHoldsTwelveExtensionsNoneSelected) {
+    auto* list = unit<QListWidget>("列表框1");
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i) items << list->item(i)->text();
+    EXPECT_EQ(items, QStringList({"jpg", "bmp", "gif", "png", "rar", "zip", "doc", "xls", "ppt",
+                                  "txt", "htm", "html"}));
+    EXPECT_TRUE(list->selectedItems().isEmpty());
+    EXPECT_EQ(units().列表框1.currentSelection(), -1);
+    EXPECT_EQ(list->selectionMode(), QAbstractItemView::SingleSelection);
+    EXPECT_EQ(list->visualItemRect(list->item(0)).height(), list->fontMetrics().height() + 1);
+}
+
+TEST_F(MainWindowAtStart, SeveralLineBoxesAreReadOnlyWrapAndScroll) {
+    for (const char* name : {"编辑框2", "编辑框4", "日志框"}) {
+        SCOPED_TRACE(name);
+        auto* box = unit<QPlainTextEdit>(name);
+        EXPECT_TRUE(box->isReadOnly());
+        EXPECT_EQ(box->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        EXPECT_EQ(box->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    }
+    EXPECT_EQ(unit<QLineEdit>("编辑框5")->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+}
+
+// Reading back a several-line box gives exactly what was set, lines separated by "\r\n", and the
+// widget shows the same lines.
+TEST_F(MainWindowAtStart, SeveralLineBoxesReadBackExactlyWhatWasSetAndAppended) {
+    EditBox& log = units().日志框;
+    log.setText("第一行\r\n");
+    log.append("\r\n错误：文件a重命名为b时出现错误。\r\n");
+    log.append("");
+    log.append("整理完成！\r\n");
+    EXPECT_EQ(log.text(), "第一行\r\n\r\n错误：文件a重命名为b时出现错误。\r\n整理完成！\r\n");
+    EXPECT_EQ(unit<QPlainTextEdit>("日志框")->toPlainText(),
+              QString::fromUtf8("第一行\n\n错误：文件a重命名为b时出现错误。\n整理完成！\n"));
+    log.setText("");
+    EXPECT_EQ(log.text(), "");
+
+    // One-line boxes hold long texts whole too, such as a filter text that grows with each read.
+    const std::string longText(40000, 'j');
+    units().编辑框3.setText(longText);
+    EXPECT_EQ(units().编辑框3.text(), longText);
+    EXPECT_TRUE(unit<QPlainTextEdit>("日志框")->toPlainText().isEmpty());
+}
+
+TEST_F(MainWindowAtStart, EnterTriggersNothingAndDisabledButtonsIgnoreClicksAndSpace) {
+    QSignalSpy clicked2(unit<QPushButton>("按钮2"), &QPushButton::clicked);
+    QSignalSpy clicked1(unit<QPushButton>("按钮1"), &QPushButton::clicked);
+    for (const char* name : {"按钮1", "按钮2", "按钮3", "按钮4"}) {
+        EXPECT_FALSE(unit<QPushButton>(name)->isDefault()) << name;
+        EXPECT_FALSE(unit<QPushButton>(name)->autoDefault()) << name;
+    }
+    unit("编辑框3")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+    click("按钮2");
+    unit("按钮2")->setFocus();  // a disabled button does not take it
+    EXPECT_NE(QApplication::focusWidget(), unit("按钮2"));
+    QTest::keyClick(unit("按钮2"), Qt::Key_Space);
+    EXPECT_EQ(clicked2.count(), 0);
+    EXPECT_EQ(clicked1.count(), 0);
+    EXPECT_TRUE(dialogs.folderTitles.empty());
+}
+
+TEST_F(MainWindowAtStart, TabVisitsTheUnitsThatTakeTheFocusAndShiftTabGoesBack) {
+    units().按钮3.setDisabled(false);  // an enabled button joins the round
+    unit("编辑框1")->setFocus();
+    QStringList forward{QApplication::focusWidget()->objectName()};
+    for (int i = 0; i < 9; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        forward << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(forward, QStringList({"编辑框1", "按钮1", "编辑框3", "列表框1", "编辑框2", "编辑框5",
+                                    "编辑框4", "按钮3", "日志框", "编辑框1"}));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "日志框");
+}
+
+TEST_F(MainWindowAtStart, EscClosesTheWindowWhereverTheFocusIs) {
+    for (const char* name : {"编辑框1", "编辑框3", "列表框1", "编辑框5", "日志框", "按钮1"}) {
+        SCOPED_TRACE(name);
+        window->showCentred();
+        QApplication::setActiveWindow(window.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        unit(name)->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), unit(name));
+        QTest::keyClick(unit(name), Qt::Key_Escape);
+        EXPECT_FALSE(window->isVisible());
+    }
+}
+
+}  // namespace
+}  // namespace brelquin::test
+
+namespace brelquin::test {
+namespace {
+
+TEST(QtStandardTexts, AreChineseWhateverTheLocale) {
+    QMessageBox box(QMessageBox::NoIcon, "信息：", "text", QMessageBox::Ok);
+    EXPECT_EQ(box.button(QMessageBox::Ok)->text(), QStringLiteral("确定"));
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    auto* fileNameLabel = dialog.findChild<QLabel*>(QStringLiteral("fileNameLabel"));
+    ASSERT_NE(fileNameLabel, nullptr);
+    EXPECT_TRUE(fileNameLabel->text().contains(QStringLiteral("文件名")))
+        << fileNameLabel->text().toStdString();
+}
+
+}  // namespace
+}  // namespace brelquin::test
