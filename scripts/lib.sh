@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the scripts beside it: the one place that installs Debian packages.
 
 # as_root COMMAND...: runs it as root, through sudo when not root already.
@@ -13,11 +14,12 @@ apt_get() {
 # quietly MESSAGE COMMAND...: prints "MESSAGE (log: FILE) … done" and sends the command's output to
 # FILE, one per script; when the command fails, shows the log's last lines and its path.
 quietly() {
-    local message=$1 log=${TMPDIR:-/tmp}/brelquin-$(basename "$0").log
+    local message=$1 log
+    log=${TMPDIR:-/tmp}/brelquin-$(basename "$0").log
     shift
     printf '%s (log: %s) … ' "$message" "$log"
     if "$@" >"$log" 2>&1 </dev/null; then
-        echo done
+        echo 'done'
         return 0
     fi
     echo failed
@@ -35,6 +37,8 @@ ensure_packages() {
     [ ${#missing[@]} -eq 0 ] && return 0
     local count="${#missing[@]} packages"
     [ ${#missing[@]} -eq 1 ] && count="1 package"
+    # sudo asks for the password here, before the install's output goes to the log.
+    [ "$(id -u)" -eq 0 ] || sudo -v
     quietly "Installing $count" install_missing "${missing[@]}"
 }
 
