@@ -21,8 +21,8 @@
 #include <string>
 #include <vector>
 
-#include "file_set.h"
 #include "core/naming_rule.h"
+#include "file_set.h"
 #include "sample_paths.h"
 #include "timing.h"
 #include "window_run.h"

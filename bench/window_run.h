@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "frontends/qt/main_window.h"
-#include "core/state.h"
 #include "bench_dialogs.h"
+#include "core/state.h"
+#include "frontends/qt/main_window.h"
 
 namespace brelquin::bench {
 

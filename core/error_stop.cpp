@@ -42,6 +42,8 @@ void runtimeErrorStop(int number, std::string_view message) {
     std::_Exit(-1);
 }
 
-void setErrorBox(ErrorBox box) { errorBox() = std::move(box); }
+void setErrorBox(ErrorBox box) {
+    errorBox() = std::move(box);
+}
 
 }  // namespace brelquin

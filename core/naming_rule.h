@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/text_list.h"
 #include "core/path_separator.h"
+#include "core/text_list.h"
 
 namespace brelquin {
 

@@ -6,8 +6,8 @@
 namespace brelquin {
 
 struct State {
-    MaybeText folderText;                               // chosen by the folder choice
-    MaybeText extensionText;                            // taken by the read-list action
+    MaybeText folderText;                                // chosen by the folder choice
+    MaybeText extensionText;                             // taken by the read-list action
     TextList currentFiles = TextList::oneAbsentEntry();  // full paths of the picked files
     TextList newNames = TextList::oneAbsentEntry();      // one new full path per current file
 };
@@ -15,7 +15,8 @@ struct State {
 // The one instance of the program-wide variables.
 State& programState();
 
-// Releases the variables in this order: new-name list, current-file list, extension text, folder text.
+// Releases the variables in this order: new-name list, current-file list, extension text, folder
+// text.
 void exitRoutine(State& state);
 
 }  // namespace brelquin

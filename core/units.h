@@ -56,8 +56,8 @@ struct Units {
     Label& 标签1;
     Label& 标签2;  // number of picked files
     Label& 标签3;
-    Label& 标签4;  // "." and the extension
-    Label& 标签5;  // credit line
+    Label& 标签4;   // "." and the extension
+    Label& 标签5;   // credit line
     Button& 按钮1;  // 选择
     Button& 按钮2;  // 读取文件列表
     Button& 按钮3;  // 预处理

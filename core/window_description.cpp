@@ -33,8 +33,8 @@ constexpr UnitDescription label(std::string_view name, Rect at, std::string_view
 
 constexpr UnitDescription button(std::string_view name, Rect at, std::string_view caption,
                                  bool disabled, FontChoice font = kDefaultFont) {
-    UnitDescription b{name,        UnitKind::Button, "", at, caption, font, std::nullopt,
-                      B::None,     Alignment::Centre};
+    UnitDescription b{name,    UnitKind::Button, "", at, caption, font, std::nullopt,
+                      B::None, Alignment::Centre};
     b.disabled = disabled;
     return b;
 }
@@ -62,8 +62,8 @@ constexpr std::array<UnitDescription, 20> kUnits{
     button("按钮1", {368, 40, 120, 40}, "选择", false),
     label("标签1", {56, 104, 104, 48}, "欲整理文件扩展名："),
     lineBox("编辑框3", {168, 112, 96, 32}, ""),
-    UnitDescription{"列表框1", UnitKind::ListBox, "", {272, 88, 80, 80}, "", kDefaultFont, kBlack,
-                    B::White},
+    UnitDescription{
+        "列表框1", UnitKind::ListBox, "", {272, 88, 80, 80}, "", kDefaultFont, kBlack, B::White},
     frame("分组框3", {8, 184, 504, 144}, "第二步"),
     linesBox("编辑框2", {32, 200, 280, 112}),
     button("按钮2", {368, 216, 120, 48}, "读取文件列表", true),
@@ -80,26 +80,28 @@ constexpr std::array<UnitDescription, 20> kUnits{
     linesBox("日志框", {560, 256, 304, 304}, {F::Song, 14}),
 };
 
-constexpr std::array<std::string_view, 12> kExtensions{
-    "jpg", "bmp", "gif", "png", "rar", "zip", "doc", "xls", "ppt", "txt", "htm", "html"};
+constexpr std::array<std::string_view, 12> kExtensions{"jpg", "bmp", "gif", "png", "rar", "zip",
+                                                       "doc", "xls", "ppt", "txt", "htm", "html"};
 
 // The order of the workflow: step one, step two, step three, then the right half.
-constexpr std::array<std::string_view, 11> kTabOrder{
-    "编辑框1", "按钮1", "编辑框3", "列表框1", "编辑框2", "按钮2",
-    "编辑框5", "编辑框4", "按钮3", "按钮4", "日志框"};
+constexpr std::array<std::string_view, 11> kTabOrder{"编辑框1", "按钮1", "编辑框3", "列表框1",
+                                                     "编辑框2", "按钮2", "编辑框5", "编辑框4",
+                                                     "按钮3",   "按钮4", "日志框"};
 
 // The frames lowest, so that no frame hides a unit that lies on it.
 constexpr std::array<std::string_view, 20> kStackingOrder{
     "分组框2", "分组框3", "分组框4", "分组框1", "编辑框1", "按钮1", "标签1",
-    "编辑框3", "列表框1", "编辑框2", "按钮2", "标签2", "标签3", "编辑框5",
-    "标签4", "编辑框4", "按钮3", "标签5", "按钮4", "日志框"};
+    "编辑框3", "列表框1", "编辑框2", "按钮2",   "标签2",   "标签3", "编辑框5",
+    "标签4",   "编辑框4", "按钮3",   "标签5",   "按钮4",   "日志框"};
 
-constexpr WindowDescription kMainWindow{
-    "Brelquin", 893, 632, kUnits, kExtensions, kTabOrder, kStackingOrder};
+constexpr WindowDescription kMainWindow{"Brelquin",  893,       632,           kUnits,
+                                        kExtensions, kTabOrder, kStackingOrder};
 
 }  // namespace
 
-const WindowDescription& mainWindowDescription() { return kMainWindow; }
+const WindowDescription& mainWindowDescription() {
+    return kMainWindow;
+}
 
 const UnitDescription* findUnit(std::string_view name) {
     const auto found = std::ranges::find(kUnits, name, &UnitDescription::name);

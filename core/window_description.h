@@ -37,17 +37,18 @@ struct UnitDescription {
     std::optional<Colour> textColour;  // none: the kind's own (buttons)
     Background background;
     Alignment alignment = Alignment::Left;
-    bool severalLines = false;  // edit boxes: several lines, read-only, vertical scroll bar, wrapping
-    bool wholeNumber = false;   // edit boxes: whole-number input
-    bool disabled = false;      // at start
+    bool severalLines =
+        false;  // edit boxes: several lines, read-only, vertical scroll bar, wrapping
+    bool wholeNumber = false;  // edit boxes: whole-number input
+    bool disabled = false;     // at start
 };
 
 struct WindowDescription {
     std::string_view title;
-    int outerWidth, outerHeight;  // title bar and frame included
-    std::span<const UnitDescription> units;          // in creation order
-    std::span<const std::string_view> extensions;    // the items of 列表框1, in this order
-    std::span<const std::string_view> tabOrder;      // the units that take the focus, in Tab order
+    int outerWidth, outerHeight;                      // title bar and frame included
+    std::span<const UnitDescription> units;           // in creation order
+    std::span<const std::string_view> extensions;     // the items of 列表框1, in this order
+    std::span<const std::string_view> tabOrder;       // the units that take the focus, in Tab order
     std::span<const std::string_view> stackingOrder;  // from the lowest up
 };
 

@@ -2,9 +2,9 @@
 // The rename pass, run by 按钮4: every file of the current-file list gets the path at the same
 // position of the new-name list, one attempt each, in list order, never replacing another file.
 
+#include "core/dialogs.h"
 #include "core/state.h"
 #include "core/units.h"
-#include "core/dialogs.h"
 
 namespace brelquin {
 

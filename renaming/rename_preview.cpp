@@ -1,7 +1,7 @@
 #include "renaming/rename_preview.h"
 
-#include "core/text_ops.h"
 #include "core/naming_rule.h"
+#include "core/text_ops.h"
 
 namespace brelquin {
 

@@ -1,7 +1,7 @@
 #pragma once
+#include "core/dialogs.h"
 #include "core/state.h"
 #include "core/units.h"
-#include "core/dialogs.h"
 
 namespace brelquin {
 

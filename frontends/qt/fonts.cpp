@@ -9,13 +9,14 @@ namespace {
 QStringList candidates(FontFace face) {
     switch (face) {
         case FontFace::Song:
-            return {QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("Noto Serif CJK SC"),
-                    QStringLiteral("AR PL UMing CN")};
+            return {QStringLiteral("宋体"), QStringLiteral("SimSun"),
+                    QStringLiteral("Noto Serif CJK SC"), QStringLiteral("AR PL UMing CN")};
         case FontFace::Kai:
-            return {QStringLiteral("楷体_GB2312"), QStringLiteral("KaiTi_GB2312"), QStringLiteral("KaiTi"),
-                    QStringLiteral("AR PL UKai CN")};
+            return {QStringLiteral("楷体_GB2312"), QStringLiteral("KaiTi_GB2312"),
+                    QStringLiteral("KaiTi"), QStringLiteral("AR PL UKai CN")};
         case FontFace::Hei:
-            return {QStringLiteral("黑体"), QStringLiteral("SimHei"), QStringLiteral("Noto Sans CJK SC")};
+            return {QStringLiteral("黑体"), QStringLiteral("SimHei"),
+                    QStringLiteral("Noto Sans CJK SC")};
         case FontFace::Default:
             break;
     }

@@ -1,3 +1,5 @@
 #include "frontends/qt/startup.h"
 
-int main(int argc, char** argv) { return brelquin::runProgram(argc, argv); }
+int main(int argc, char** argv) {
+    return brelquin::runProgram(argc, argv);
+}

@@ -8,14 +8,18 @@
 
 namespace brelquin {
 
-std::string QtLabel::caption() const { return label_->text().toStdString(); }
+std::string QtLabel::caption() const {
+    return label_->text().toStdString();
+}
 
 void QtLabel::setCaption(std::string_view caption) {
     label_->setText(fromUtf8(caption));
     label_->repaint();
 }
 
-void QtButton::setDisabled(bool disabled) { button_->setDisabled(disabled); }
+void QtButton::setDisabled(bool disabled) {
+    button_->setDisabled(disabled);
+}
 
 int QtListBox::currentSelection() const {
     const QList<QListWidgetItem*> selected = list_->selectedItems();

@@ -8,10 +8,12 @@ namespace brelquin {
 
 bool loadChineseQtTexts(QApplication& app) {
     auto* translator = new QTranslator(&app);
-    const QString folders[] = {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
-                               QCoreApplication::applicationDirPath() + QStringLiteral("/translations")};
+    const QString folders[] = {
+        QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+        QCoreApplication::applicationDirPath() + QStringLiteral("/translations")};
     for (const QString& folder : folders) {
-        if (translator->load(QStringLiteral("qt_zh_CN"), folder)) return app.installTranslator(translator);
+        if (translator->load(QStringLiteral("qt_zh_CN"), folder))
+            return app.installTranslator(translator);
     }
     delete translator;
     return false;

@@ -1,7 +1,9 @@
 #include "frontends/qt/window_icon.h"
 
 // Resources of a static library have to be registered by hand.
-static void registerResources() { Q_INIT_RESOURCE(brelquin); }
+static void registerResources() {
+    Q_INIT_RESOURCE(brelquin);
+}
 
 namespace brelquin {
 

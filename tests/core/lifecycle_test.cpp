@@ -20,7 +20,8 @@ TEST(RuntimeErrorText, HasTheNumberAndMessagePartsOnlyWhenGiven) {
     EXPECT_EQ(runtimeErrorText(0, memoryFailureMessage(1024)),
               "运行时出错!\r\n\r\n错误信息：分配 1024 字节内存失败!\r\n");
     EXPECT_EQ(runtimeErrorText(0, ""), "运行时出错!\r\n\r\n");
-    EXPECT_EQ(runtimeErrorText(0, kMessageWindowFailed), "运行时出错!\r\n\r\n错误信息：载入启动窗口失败\r\n");
+    EXPECT_EQ(runtimeErrorText(0, kMessageWindowFailed),
+              "运行时出错!\r\n\r\n错误信息：载入启动窗口失败\r\n");
 }
 
 TEST(ProgramWideVariables, StartWithOneAbsentEntryPerListAndAbsentTexts) {
@@ -38,7 +39,7 @@ constexpr std::size_t kTooMuch = std::size_t{1} << 50;
 TEST(MemoryStop, NothrowFormsAnswerANullPointer) {
     void* plain = ::operator new(kTooMuch, std::nothrow);
     void* array = ::operator new[](kTooMuch, std::nothrow);
-    void* aligned = ::operator new(kTooMuch, std::align_val_t{64}, std::nothrow);
+    void* aligned = ::operator new (kTooMuch, std::align_val_t{64}, std::nothrow);
     EXPECT_EQ(plain, nullptr);
     EXPECT_EQ(array, nullptr);
     EXPECT_EQ(aligned, nullptr);
@@ -47,9 +48,9 @@ TEST(MemoryStop, NothrowFormsAnswerANullPointer) {
 TEST(MemoryStop, AlignedFormsGiveAlignedMemory) {
     for (std::size_t align : {16, 64, 4096}) {
         for (std::size_t bytes : {0, 1, 100, 5000}) {
-            void* p = ::operator new(bytes, std::align_val_t{align});
+            void* p = ::operator new (bytes, std::align_val_t{align});
             EXPECT_EQ(reinterpret_cast<std::uintptr_t>(p) % align, 0u) << align << " " << bytes;
-            ::operator delete(p, std::align_val_t{align});
+            ::operator delete (p, std::align_val_t{align});
         }
     }
 }
@@ -65,7 +66,7 @@ TEST(MemoryStopDeathTest, ThrowingFormsEndThroughTheErrorStopWithTheByteCount) {
     const std::string message = memoryFailureMessage(kTooMuch);
     EXPECT_EXIT((void)::operator new(kTooMuch), endedWithMinusOne, message);
     EXPECT_EXIT((void)::operator new[](kTooMuch), endedWithMinusOne, message);
-    EXPECT_EXIT((void)::operator new(kTooMuch, std::align_val_t{64}), endedWithMinusOne, message);
+    EXPECT_EXIT((void)::operator new (kTooMuch, std::align_val_t{64}), endedWithMinusOne, message);
 }
 
 }  // namespace

@@ -12,9 +12,11 @@ struct Comparison {
 
 TEST(TextComparison, OrdersBytesAsUnsignedValues) {
     const Comparison cases[] = {
-        {std::nullopt, "", 0},        {std::nullopt, std::nullopt, 0}, {std::nullopt, "a", -1},
-        {"a", "A", 1},                {"abc", "abcd", -1},             {"abcd", "abc", 1},
-        {"\x80", "\x7f", 1},          {"文", "z", 1},                  {"same", "same", 0},
+        {std::nullopt, "", 0},   {std::nullopt, std::nullopt, 0},
+        {std::nullopt, "a", -1}, {"a", "A", 1},
+        {"abc", "abcd", -1},     {"abcd", "abc", 1},
+        {"\x80", "\x7f", 1},     {"文", "z", 1},
+        {"same", "same", 0},
     };
     for (const Comparison& c : cases)
         EXPECT_EQ(compareText(textOf(c.a), textOf(c.b)), c.expected)
@@ -22,7 +24,8 @@ TEST(TextComparison, OrdersBytesAsUnsignedValues) {
 }
 
 TEST(RealToInteger, TruncatesTowardZero) {
-    const std::pair<double, long long> cases[] = {{3.0, 3}, {0.99, 0}, {-0.5, 0}, {2.9, 2}, {-2.9, -2}};
+    const std::pair<double, long long> cases[] = {
+        {3.0, 3}, {0.99, 0}, {-0.5, 0}, {2.9, 2}, {-2.9, -2}};
     for (auto [value, expected] : cases) EXPECT_EQ(realToInteger(value), expected) << value;
 }
 

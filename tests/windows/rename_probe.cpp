@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/file_rename.h"
 #include "core/path_separator.h"
+#include "platform/file_rename.h"
 
 namespace {
 

@@ -20,8 +20,8 @@
 #include <string>
 
 #include "core/error_stop.h"
-#include "frontends/qt/startup.h"
 #include "core/state.h"
+#include "frontends/qt/startup.h"
 
 namespace {
 
@@ -30,9 +30,11 @@ QString screenshotPath;
 
 void afterExitRoutine() {
     const brelquin::State& s = brelquin::programState();
-    std::printf("exit routine ran: new-name entries %zu, current-file entries %zu, extension %s, folder %s\n",
-                s.newNames.size(), s.currentFiles.size(), s.extensionText ? "present" : "absent",
-                s.folderText ? "present" : "absent");
+    std::printf(
+        "exit routine ran: new-name entries %zu, current-file entries %zu, extension %s, folder "
+        "%s\n",
+        s.newNames.size(), s.currentFiles.size(), s.extensionText ? "present" : "absent",
+        s.folderText ? "present" : "absent");
     std::fflush(stdout);
 }
 
@@ -53,7 +55,8 @@ void describeBox() {
 // The program's window, once it is up and active (a loaded machine may take a while).
 QWidget* programWindow() {
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->objectName() == QLatin1String("window") && QTest::qWaitForWindowActive(w, 20000)) return w;
+        if (w->objectName() == QLatin1String("window") && QTest::qWaitForWindowActive(w, 20000))
+            return w;
     }
     std::printf("no active window\n");
     std::exit(3);

@@ -23,8 +23,8 @@ struct MessageBoxCall {
 };
 
 class FakeDialogs : public Dialogs {
-public:
-    std::deque<std::string> folderAnswers;                 // one per folder dialog; "" = cancel
+  public:
+    std::deque<std::string> folderAnswers;                  // one per folder dialog; "" = cancel
     std::deque<std::vector<std::string>> openFilesAnswers;  // one per open-file dialog; {} = cancel
 
     std::vector<std::string> folderTitles;
@@ -48,7 +48,7 @@ public:
         return QtDialogs().progress(title, total);
     }
 
-private:
+  private:
     template <typename T>
     static T take(std::deque<T>& answers) {
         if (answers.empty()) return T{};  // an unscripted dialog counts as cancelled

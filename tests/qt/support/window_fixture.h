@@ -15,7 +15,7 @@
 namespace brelquin::test {
 
 class WindowTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         window = std::make_unique<MainWindow>(state, dialogs);
         window->showCentred();
@@ -33,7 +33,9 @@ protected:
     Units& units() { return window->units(); }
 
     // A user's click: press and release over the button's centre.
-    void click(const char* buttonName) { QTest::mouseClick(unit<QPushButton>(buttonName), Qt::LeftButton); }
+    void click(const char* buttonName) {
+        QTest::mouseClick(unit<QPushButton>(buttonName), Qt::LeftButton);
+    }
 
     State state;
     FakeDialogs dialogs;
