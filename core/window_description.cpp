@@ -16,14 +16,25 @@ constexpr UnitDescription frame(std::string_view name, Rect at, std::string_view
 }
 
 constexpr UnitDescription lineBox(std::string_view name, Rect at, std::string_view text,
-                                  Colour colour = kBlack) {
-    return {name, UnitKind::EditBox, "", at, text, kDefaultFont, colour, B::White};
+                                  Colour colour, std::string_view role) {
+    UnitDescription box{name, UnitKind::EditBox, "", at, text, kDefaultFont, colour, B::White};
+    box.accessibleName = role;
+    return box;
 }
 
-constexpr UnitDescription linesBox(std::string_view name, Rect at, FontChoice font = kDefaultFont) {
+constexpr UnitDescription linesBox(std::string_view name, Rect at, std::string_view role,
+                                   FontChoice font = kDefaultFont) {
     UnitDescription box{name, UnitKind::EditBox, "", at, "", font, kBlack, B::White};
     box.severalLines = true;
+    box.accessibleName = role;
     return box;
+}
+
+constexpr UnitDescription extensionList() {
+    UnitDescription list{"列表框1", UnitKind::ListBox, "",     {272, 88, 80, 80},
+                         "",        kDefaultFont,      kBlack, B::White};
+    list.accessibleName = "扩展名列表";
+    return list;
 }
 
 constexpr UnitDescription label(std::string_view name, Rect at, std::string_view caption,
@@ -32,15 +43,17 @@ constexpr UnitDescription label(std::string_view name, Rect at, std::string_view
 }
 
 constexpr UnitDescription button(std::string_view name, Rect at, std::string_view caption,
-                                 bool disabled, FontChoice font = kDefaultFont) {
+                                 bool disabled, std::string_view focusWhenDisabled,
+                                 FontChoice font = kDefaultFont) {
     UnitDescription b{name,    UnitKind::Button, "", at, caption, font, std::nullopt,
                       B::None, Alignment::Centre};
     b.disabled = disabled;
+    b.focusWhenDisabled = focusWhenDisabled;
     return b;
 }
 
 constexpr UnitDescription numberBox() {
-    UnitDescription box = lineBox("编辑框5", {288, 352, 88, 40}, "1");
+    UnitDescription box = lineBox("编辑框5", {288, 352, 88, 40}, "1", kBlack, "起始编号");
     box.font = {F::Song, 19};
     box.alignment = Alignment::Centre;
     box.wholeNumber = true;
@@ -58,26 +71,25 @@ constexpr UnitDescription creditLabel() {
 // Each frame first, then the units that lie on it.
 constexpr std::array<UnitDescription, 20> kUnits{
     frame("分组框2", {16, 8, 496, 168}, "第一步"),
-    lineBox("编辑框1", {80, 40, 264, 40}, "点击右侧按钮选择要整理的文件夹……", kLightGrey),
-    button("按钮1", {368, 40, 120, 40}, "选择", false),
+    lineBox("编辑框1", {80, 40, 264, 40}, "点击右侧按钮选择要整理的文件夹……", kLightGrey, "文件夹"),
+    button("按钮1", {368, 40, 120, 40}, "选择", false, ""),
     label("标签1", {56, 104, 104, 48}, "欲整理文件扩展名："),
-    lineBox("编辑框3", {168, 112, 96, 32}, ""),
-    UnitDescription{
-        "列表框1", UnitKind::ListBox, "", {272, 88, 80, 80}, "", kDefaultFont, kBlack, B::White},
+    lineBox("编辑框3", {168, 112, 96, 32}, "", kBlack, "扩展名"),
+    extensionList(),
     frame("分组框3", {8, 184, 504, 144}, "第二步"),
-    linesBox("编辑框2", {32, 200, 280, 112}),
-    button("按钮2", {368, 216, 120, 48}, "读取文件列表", true),
+    linesBox("编辑框2", {32, 200, 280, 112}, "文件列表"),
+    button("按钮2", {368, 216, 120, 48}, "读取文件列表", true, "编辑框2"),
     label("标签2", {352, 280, 136, 32}, "", {F::Song, 16}, kBlue),
     frame("分组框4", {16, 336, 488, 248}, "第三步"),
     label("标签3", {168, 352, 112, 40}, "命名起始编号：", {F::Song, 16}),
     numberBox(),
     label("标签4", {392, 352, 80, 40}, "", {F::Song, 16}),
-    linesBox("编辑框4", {32, 400, 288, 160}),
-    button("按钮3", {352, 456, 120, 48}, "预处理", true),
+    linesBox("编辑框4", {32, 400, 288, 160}, "预览"),
+    button("按钮3", {352, 456, 120, 48}, "预处理", true, "编辑框4"),
     frame("分组框1", {528, 8, 352, 584}, ""),
     creditLabel(),
-    button("按钮4", {592, 144, 232, 96}, "开始整理", true, {F::Hei, 20}),
-    linesBox("日志框", {560, 256, 304, 304}, {F::Song, 14}),
+    button("按钮4", {592, 144, 232, 96}, "开始整理", true, "日志框", {F::Hei, 20}),
+    linesBox("日志框", {560, 256, 304, 304}, "日志", {F::Song, 14}),
 };
 
 constexpr std::array<std::string_view, 12> kExtensions{"jpg", "bmp", "gif", "png", "rar", "zip",
