@@ -41,6 +41,13 @@ struct UnitDescription {
         false;  // edit boxes: several lines, read-only, vertical scroll bar, wrapping
     bool wholeNumber = false;  // edit boxes: whole-number input
     bool disabled = false;     // at start
+    // What a screen reader announces for a box or list: its role, from the label beside it or the
+    // frame's caption. Buttons, labels and frames are announced by their own text.
+    std::string_view accessibleName = {};
+    // Buttons: the unit that takes the focus when the button is disabled while it has the focus,
+    // one that starts nothing (the box the action has just filled), so that a stray key press
+    // never starts the next step.
+    std::string_view focusWhenDisabled = {};
 };
 
 struct WindowDescription {
