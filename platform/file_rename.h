@@ -1,5 +1,5 @@
 #pragma once
-// Renaming a file by full paths without ever replacing another file, and never by a copy.
+// Renaming a file by full paths without replacing another file, and never by a copy.
 
 #include <string>
 
@@ -12,7 +12,10 @@ namespace brelquin {
 // True when the file now has the new path. Fails, changing nothing, when another file has the new
 // path, the file does not exist or is no longer a file or a symbolic link, or the system refuses;
 // equal paths succeed without change when the file exists. Paths longer than the system's path
-// limit are taken too.
+// limit are taken too. On file systems without the no-replace rename it takes two steps: a crash or
+// an unforeseen refusal between them can leave a second name or an empty file under the new name,
+// and a file that another program puts over that empty file just before the rename is replaced
+// (file_rename_posix.cpp says when).
 bool renameWithoutReplacing(const std::string& from, const std::string& to);
 
 #ifndef _WIN32

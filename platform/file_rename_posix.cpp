@@ -119,8 +119,10 @@ std::string nameOf(const std::string& path) {
 // Opens a folder whose path may be longer than the system takes in one call, in pieces that it
 // does take; symbolic links on the way are followed as in any path.
 int openFolder(const std::string& path) {
-#ifdef O_PATH
+#if defined(O_PATH)
     const int mode = O_PATH | O_DIRECTORY | O_CLOEXEC;
+#elif defined(O_SEARCH)
+    const int mode = O_SEARCH | O_DIRECTORY | O_CLOEXEC;
 #else
     const int mode = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
 #endif
@@ -277,6 +279,11 @@ RenameSystemCalls replaceRenameCalls(RenameSystemCalls replacement) {
 bool renameWithoutReplacing(const std::string& from, const std::string& to) {
     // A path with a zero byte would name another file than the text shows.
     if (from.find('\0') != std::string::npos || to.find('\0') != std::string::npos) return false;
+    // A path that is empty or ends in '/' has no last name, so it names no file.
+    if (from.empty() || from.back() == '/' || to.empty() || to.back() == '/') {
+        errno = ENOENT;
+        return false;
+    }
     Folder fromFolder, toFolder;
     const std::optional<Place> source = placeOf(from, fromFolder);
     if (!source) return false;

@@ -94,17 +94,25 @@ struct Seam {
     std::string folderMark;  // when not empty, only folders whose path holds it get `folder`
     bool blind = false;      // the status tells no attributes, as some file systems do
     uid_t user = geteuid();
-    // When set, the file `intruder` is renamed over `intrudeOnto` as by another program: right
-    // after the reservation is made, or when an unlink is refused.
+    // When set, another program acts once on the path `intrudeOnto`, right after the reservation
+    // is made or when an unlink is refused: it renames the file `intruder` over it, or without
+    // one, it writes into what is there.
     std::string intruder, intrudeOnto;
 } seam;
 
 const RenameSystemCalls kSystem = systemRenameCalls();
 
 void intrude() {
-    if (seam.intruder.empty()) return;
-    ASSERT_EQ(rename(seam.intruder.c_str(), seam.intrudeOnto.c_str()), 0);
-    seam.intruder.clear();
+    if (seam.intrudeOnto.empty()) return;
+    if (!seam.intruder.empty()) {
+        ASSERT_EQ(rename(seam.intruder.c_str(), seam.intrudeOnto.c_str()), 0);
+    } else {
+        const int fd = open(seam.intrudeOnto.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        EXPECT_EQ(write(fd, "other program's", 15), 15);
+        close(fd);
+    }
+    seam.intrudeOnto.clear();
 }
 
 int refusingRename(int, const char*, int, const char*) {
@@ -627,11 +635,14 @@ TEST_P(FileRenameByReservation, IsTakenOnlyWhereHardLinksAreMissing) {
 TEST_P(FileRenameByReservation, NeverReplacesAFileThatTakesTheReservedName) {
     write("a.jpg", "A");
     write("other.jpg", "other program's");
-    seam.intruder = path("other.jpg");
-    seam.intrudeOnto = path("1.jpg");
-    EXPECT_FALSE(renameWithoutReplacing(path("a.jpg"), path("1.jpg")));
-    EXPECT_EQ(read("a.jpg"), "A");
-    EXPECT_EQ(read("1.jpg"), "other program's");
+    for (const char* intruder : {"other.jpg", ""}) {  // a file renamed over it, or writes into it
+        seam.intruder = *intruder ? path(intruder) : "";
+        seam.intrudeOnto = path("1.jpg");
+        EXPECT_FALSE(renameWithoutReplacing(path("a.jpg"), path("1.jpg"))) << intruder;
+        EXPECT_EQ(read("a.jpg"), "A") << intruder;
+        EXPECT_EQ(read("1.jpg"), "other program's") << intruder;
+        ASSERT_EQ(unlink(path("1.jpg").c_str()), 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, FileRenameByReservation, ::testing::Values(Calls::LinksRefused),
