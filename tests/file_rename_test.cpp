@@ -92,7 +92,6 @@ struct Seam {
     int accessError = 0;                      // when not 0, no folder may be changed
     Attributes file, folder;                  // on top of the system's answer for files and folders
     std::string folderMark;  // when not empty, only folders whose path holds it get `folder`
-    bool blind = false;      // the status tells no attributes, as some file systems do
     uid_t user = geteuid();
     // When set, another program acts once on the path `intrudeOnto`, right after the reservation
     // is made or when an unlink is refused: it renames the file `intruder` over it, or without
@@ -146,7 +145,6 @@ int refusableUnlink(int folder, const char* name) {
 }
 int attributedStatus(int folder, const char* name, FileStatus* status) {
     if (kSystem.status(folder, name, status) != 0) return -1;
-    if (seam.blind) status->appendOnly = status->immutable = false;
     const bool isFolder = S_ISDIR(status->mode);
     if (isFolder && std::string(name).find(seam.folderMark) == std::string::npos) return 0;
     const Attributes& extra = isFolder ? seam.folder : seam.file;
