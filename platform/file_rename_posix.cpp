@@ -2,61 +2,272 @@
 #ifndef _WIN32
 
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
 #include <cstdio>
+#include <optional>
+#include <string>
+
+#if !defined(__APPLE__)
+#include <sys/sysmacros.h>
+#endif
 
 #include "platform/file_rename.h"
 
 namespace brelquin {
 namespace {
 
-int noReplaceRename(const char* from, const char* to) {
+int noReplaceRename(int fromFolder, const char* from, int toFolder, const char* to) {
 #if defined(__APPLE__)
-    return renamex_np(from, to, RENAME_EXCL);
+    return renameatx_np(fromFolder, from, toFolder, to, RENAME_EXCL);
 #else
-    return renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
+    return renameat2(fromFolder, from, toFolder, to, RENAME_NOREPLACE);
 #endif
 }
 
+int replacingRename(int fromFolder, const char* from, int toFolder, const char* to) {
+    return renameat(fromFolder, from, toFolder, to);
+}
+
 // linkat without AT_SYMLINK_FOLLOW links a symbolic link itself, as a rename would move it.
-int hardLink(const char* from, const char* to) {
-    return linkat(AT_FDCWD, from, AT_FDCWD, to, 0);
+int hardLink(int fromFolder, const char* from, int toFolder, const char* to) {
+    return linkat(fromFolder, from, toFolder, to, 0);
 }
 
-int removeName(const char* path) {
-    return unlink(path);
+int removeName(int folder, const char* name) {
+    return unlinkat(folder, name, 0);
 }
 
-RenameSystemCalls calls{noReplaceRename, hardLink, removeName};
+int entryStatus(int folder, const char* name, FileStatus* status) {
+#if defined(__APPLE__)
+    struct stat info;
+    if ((*name ? fstatat(folder, name, &info, AT_SYMLINK_NOFOLLOW) : fstat(folder, &info)) != 0)
+        return -1;
+    *status = {info.st_mode,
+               info.st_uid,
+               info.st_dev,
+               info.st_ino,
+               info.st_size,
+               (info.st_flags & (UF_APPEND | SF_APPEND)) != 0,
+               (info.st_flags & (UF_IMMUTABLE | SF_IMMUTABLE)) != 0};
+#else
+    // statx tells the append-only and immutable attributes without opening the file, which a
+    // symbolic link or a file without read permission would not allow.
+    struct statx info;
+    const unsigned wanted = STATX_TYPE | STATX_MODE | STATX_UID | STATX_INO | STATX_SIZE;
+    if (statx(folder, name, *name ? AT_SYMLINK_NOFOLLOW : AT_EMPTY_PATH, wanted, &info) != 0)
+        return -1;
+    *status = {info.stx_mode,
+               info.stx_uid,
+               makedev(info.stx_dev_major, info.stx_dev_minor),
+               info.stx_ino,
+               static_cast<off_t>(info.stx_size),
+               (info.stx_attributes & STATX_ATTR_APPEND) != 0,
+               (info.stx_attributes & STATX_ATTR_IMMUTABLE) != 0};
+#endif
+    return 0;
+}
 
-// The file system (or an old kernel) does not offer the atomic no-replace rename at all.
+int createExclusive(int folder, const char* name) {
+    return openat(folder, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+}
+
+int mayChangeFolder(int folder, const char* name) {
+    return faccessat(folder, name, W_OK | X_OK, AT_EACCESS);
+}
+
+uid_t effectiveUser() {
+    return geteuid();
+}
+
+constexpr RenameSystemCalls kSystemCalls{noReplaceRename, replacingRename, hardLink,
+                                         removeName,      entryStatus,     createExclusive,
+                                         mayChangeFolder, effectiveUser};
+RenameSystemCalls calls = kSystemCalls;
+
+// An open folder, closed at the end of the scope. AT_FDCWD stands for the working folder.
+class Folder {
+  public:
+    Folder() = default;
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+    ~Folder() {
+        if (fd_ >= 0) close(fd_);
+    }
+    void open(int fd) { fd_ = fd; }
+    int fd() const { return fd_; }
+
+  private:
+    int fd_ = AT_FDCWD;
+};
+
+// The part of a path before its last name, without the slashes that end it; "/" for the root.
+std::string folderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    const std::size_t end = path.find_last_not_of('/', slash);
+    return end == std::string::npos ? "/" : path.substr(0, end + 1);
+}
+
+std::string nameOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Opens a folder whose path may be longer than the system takes in one call, in pieces that it
+// does take; symbolic links on the way are followed as in any path.
+int openFolder(const std::string& path) {
+#if defined(O_PATH)
+    const int mode = O_PATH | O_DIRECTORY | O_CLOEXEC;
+#elif defined(O_SEARCH)
+    const int mode = O_SEARCH | O_DIRECTORY | O_CLOEXEC;
+#else
+    const int mode = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+#endif
+    int folder = AT_FDCWD;
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t end = path.size();
+        if (end - start >= PATH_MAX) {
+            end = path.rfind('/', start + PATH_MAX - 1);
+            if (end == std::string::npos || end <= start) {
+                if (folder != AT_FDCWD) close(folder);
+                errno = ENAMETOOLONG;
+                return -1;
+            }
+        }
+        const int next = openat(folder, path.substr(start, end - start).c_str(), mode);
+        const int error = errno;
+        if (folder != AT_FDCWD) close(folder);
+        if (next < 0) {
+            errno = error;
+            return -1;
+        }
+        folder = next;
+        start = path.find_first_not_of('/', end);
+        if (start == std::string::npos) return folder;
+    }
+}
+
+// A path as the calls take it: a name looked up in a folder.
+struct Place {
+    int folder = AT_FDCWD;
+    std::string name;
+    std::string folderName;  // the folder itself, looked up in `folder`
+};
+
+// A path that the system takes whole is looked up from the working folder, which costs no open;
+// for a longer one its folder is opened into `opened`.
+std::optional<Place> placeOf(const std::string& path, Folder& opened) {
+    // With "/." the folder's own last name is followed when it is a symbolic link.
+    if (path.size() < PATH_MAX) return Place{AT_FDCWD, path, folderOf(path) + "/."};
+    opened.open(openFolder(folderOf(path)));
+    if (opened.fd() < 0) return std::nullopt;
+    return Place{opened.fd(), nameOf(path), "."};
+}
+
+bool isFileOrLink(const FileStatus& status) {
+    return S_ISREG(status.mode) || S_ISLNK(status.mode);
+}
+
+bool sameFile(const FileStatus& a, const FileStatus& b) {
+    return a.device == b.device && a.inode == b.inode;
+}
+
+bool sameFolder(const Place& a, const Place& b) {
+    return a.folder == b.folder && a.folderName == b.folderName;
+}
+
+// The file system (or an old kernel) does not offer the no-replace rename at all.
 bool flagRefused(int error) {
     return error == EINVAL || error == ENOSYS || error == ENOTSUP || error == EOPNOTSUPP;
 }
 
-bool exists(const char* path) {
-    struct stat info;
-    return lstat(path, &info) == 0;
+// The file system has no hard links (FAT and exFAT through FUSE).
+bool linksRefused(int error) {
+    return error == EPERM || error == ENOSYS || error == ENOTSUP || error == EOPNOTSUPP;
 }
 
-// A hard link under the new name fails when that name is taken, so it never replaces a file either;
-// then the old name goes. If it cannot go, the new name goes again, so that a failure leaves the
-// file under its old name only.
-bool renameByLink(const char* from, const char* to) {
-    if (calls.link(from, to) != 0) return false;
-    if (calls.unlink(from) == 0) return true;
+// Whether the system will let a name of `entry` go from the folder of `place` again. Asked before
+// a second name is made, since one that cannot go leaves the file under both.
+bool mayRemoveName(const Place& place, const FileStatus& entry) {
+    FileStatus folder;
+    if (calls.status(place.folder, place.folderName.c_str(), &folder) != 0) return false;
+    if (calls.mayChangeFolder(place.folder, place.folderName.c_str()) != 0) return false;
+    const uid_t user = calls.effectiveUser();
+    // In a sticky folder only the owner of the entry or of the folder removes it, and root.
+    const bool othersInStickyFolder =
+        (folder.mode & S_ISVTX) != 0 && user != 0 && entry.owner != user && folder.owner != user;
+    if (folder.appendOnly || folder.immutable || entry.appendOnly || entry.immutable ||
+        othersInStickyFolder) {
+        errno = EPERM;
+        return false;
+    }
+    return true;
+}
+
+// With the new name linked the file has both names. If the old one cannot go, the new one goes
+// again, so that the file keeps its old name only, as before; but only while it still holds the
+// file, since another program may have put its own file there meanwhile. Where the new name cannot
+// go either, the file keeps both, and the rename is reported as failed: it is, and the file still
+// has its old name, whereas a success would hide the second name from the user.
+bool removeOldName(const Place& from, const Place& to, const FileStatus& file) {
+    if (calls.unlink(from.folder, from.name.c_str()) == 0) return true;
     const int error = errno;
-    calls.unlink(to);
+    FileStatus now;
+    if (calls.status(to.folder, to.name.c_str(), &now) == 0 && sameFile(now, file))
+        calls.unlink(to.folder, to.name.c_str());
     errno = error;
     return false;
+}
+
+// Whether the new name still holds the empty file that the rename made there.
+bool stillReserved(const Place& to, const FileStatus& reservation) {
+    FileStatus now;
+    return calls.status(to.folder, to.name.c_str(), &now) == 0 && S_ISREG(now.mode) &&
+           now.size == 0 && sameFile(now, reservation);
+}
+
+// Without hard links: the new name is first taken by an empty file, which fails when anything has
+// that name; the plain rename then replaces only this reservation. A crash in between leaves the
+// empty file under the new name and the file under its old one. The check is made while the
+// reservation is open, so that its inode number cannot pass to another file; it is closed before
+// the rename, since a FUSE server may hide an open file that a rename replaces instead of
+// removing it.
+bool renameOntoReservation(const Place& from, const Place& to) {
+    const int reserved = calls.createExclusive(to.folder, to.name.c_str());
+    if (reserved < 0) return false;
+    FileStatus reservation;
+    const bool ours =
+        calls.status(reserved, "", &reservation) == 0 && stillReserved(to, reservation);
+    close(reserved);
+    if (ours &&
+        calls.renameReplacing(from.folder, from.name.c_str(), to.folder, to.name.c_str()) == 0)
+        return true;
+    const int error = ours ? errno : EEXIST;
+    if (ours && stillReserved(to, reservation)) calls.unlink(to.folder, to.name.c_str());
+    errno = error;
+    return false;
+}
+
+// Where the file system refuses the no-replace flag (FUSE servers such as ntfs-3g and bindfs,
+// NFS, old kernels): a hard link under the new name, which fails when the name is taken, then the
+// old name removed. This is two steps: a crash between them leaves the file under both names.
+bool renameWithoutTheFlag(const Place& from, const Place& to, const FileStatus& file) {
+    if (!mayRemoveName(from, file)) return false;
+    if (!sameFolder(from, to) && !mayRemoveName(to, file)) return false;
+    if (calls.link(from.folder, from.name.c_str(), to.folder, to.name.c_str()) == 0)
+        return removeOldName(from, to, file);
+    if (!linksRefused(errno)) return false;
+    return renameOntoReservation(from, to);
 }
 
 }  // namespace
 
 RenameSystemCalls systemRenameCalls() {
-    return {noReplaceRename, hardLink, removeName};
+    return kSystemCalls;
 }
 
 RenameSystemCalls replaceRenameCalls(RenameSystemCalls replacement) {
@@ -68,11 +279,36 @@ RenameSystemCalls replaceRenameCalls(RenameSystemCalls replacement) {
 bool renameWithoutReplacing(const std::string& from, const std::string& to) {
     // A path with a zero byte would name another file than the text shows.
     if (from.find('\0') != std::string::npos || to.find('\0') != std::string::npos) return false;
+    // A path that is empty or ends in '/' has no last name, so it names no file.
+    if (from.empty() || from.back() == '/' || to.empty() || to.back() == '/') {
+        errno = ENOENT;
+        return false;
+    }
+    Folder fromFolder, toFolder;
+    const std::optional<Place> source = placeOf(from, fromFolder);
+    if (!source) return false;
+    // The usual pair shares its folder, opened once if at all.
+    std::optional<Place> target;
+    if (source->folder != AT_FDCWD && folderOf(to) == folderOf(from))
+        target = Place{source->folder, nameOf(to), source->folderName};
+    else
+        target = placeOf(to, toFolder);
+    if (!target) return false;
+
+    // Anything else put at the path since the file was picked is not the picked file.
+    FileStatus file;
+    if (calls.status(source->folder, source->name.c_str(), &file) != 0) return false;
+    if (!isFileOrLink(file)) {
+        errno = EINVAL;
+        return false;
+    }
     // The no-replace rename answers EEXIST for a file's own path.
-    if (from == to) return exists(from.c_str());
-    if (calls.renameNoReplace(from.c_str(), to.c_str()) == 0) return true;
+    if (from == to) return true;
+    if (calls.renameNoReplace(source->folder, source->name.c_str(), target->folder,
+                              target->name.c_str()) == 0)
+        return true;
     if (!flagRefused(errno)) return false;
-    return renameByLink(from.c_str(), to.c_str());
+    return renameWithoutTheFlag(*source, *target, file);
 }
 
 }  // namespace brelquin
