@@ -1,5 +1,4 @@
 // The no-replace rename on Linux and macOS. The Windows one is in file_rename_windows.cpp.
-#ifndef _WIN32
 
 #include <fcntl.h>
 #include <limits.h>
@@ -312,5 +311,3 @@ bool renameWithoutReplacing(const std::string& from, const std::string& to) {
 }
 
 }  // namespace brelquin
-
-#endif  // _WIN32

@@ -1,5 +1,4 @@
 // The no-replace rename on Windows. The Linux and macOS one is in file_rename_posix.cpp.
-#ifdef _WIN32
 
 #include <windows.h>
 
@@ -41,5 +40,3 @@ bool renameWithoutReplacing(const std::string& from, const std::string& to) {
 }
 
 }  // namespace brelquin
-
-#endif  // _WIN32

@@ -224,7 +224,7 @@ struct SlowRenames {
     static inline bool hasButton = true, visibleAfterEscape = false;
     static inline QPushButton* folderButton = nullptr;
 
-    static int rename(const char*, const char*) {
+    static int rename(int, const char*, int, const char*) {
         std::this_thread::sleep_for(std::chrono::milliseconds(40));
         ++calls;
         QWidget* modal = QApplication::activeModalWidget();
@@ -250,11 +250,13 @@ struct SlowRenames {
 };
 
 TEST_F(RenamePass, ShowsAModalProgressIndicatorDuringALongPass) {
-    const RenameSystemCalls system = replaceRenameCalls(
-        {SlowRenames::rename, systemRenameCalls().link, systemRenameCalls().unlink});
+    RenameSystemCalls slow = systemRenameCalls();
+    slow.renameNoReplace = SlowRenames::rename;
+    const RenameSystemCalls system = replaceRenameCalls(slow);
     SlowRenames::folderButton = unit<QPushButton>("按钮1");
     std::vector<std::string> current, next;
     for (int i = 1; i <= SlowRenames::kFiles; ++i) {
+        write(QString("相片/照片%1.jpg").arg(i));  // only a file is renamed
         current.push_back(path(QString("相片/照片%1.jpg").arg(i)));
         next.push_back(path(QString("相片/%1.jpg").arg(i)));
     }
