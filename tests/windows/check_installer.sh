@@ -170,7 +170,10 @@ program_ends_with_0() {
     local pid code=0
     timeout 60 "$wine" "$instdir/brelquin.exe" &
     pid=$!
-    "$wine" "$work/close_window.exe" Brelquin 30 || echo "close_window ended with $?" >&2
+    if ! "$wine" "$work/close_window.exe" Brelquin 30; then
+        echo "close_window found no window to close, or the program went on running" >&2
+        kill "$pid" 2>/dev/null || true
+    fi
     wait "$pid" || code=$?
     [ "$code" -eq 0 ] || echo "brelquin.exe ended with $code" >&2
     [ "$code" -eq 0 ]
