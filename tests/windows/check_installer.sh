@@ -65,7 +65,7 @@ check "README.txt: UTF-8 with byte-order mark, CRLF, Chinese and English" readme
 
 x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\s*DLL Name: //p' >"$work/dlls"
 # What every Windows has in System32; the compiler's run-time DLLs must not be among them.
-system_dlls='^(kernel32|user32|gdi32|comctl32|comdlg32|shell32|shlwapi|ole32|oleaut32|advapi32|uxtheme|version|msvcrt|ucrtbase|api-ms-win-crt-[a-z0-9-]+)\.dll$'
+system_dlls='^(kernel32|user32|gdi32|comctl32|comdlg32|shell32|shlwapi|ole32|oleaut32|advapi32|uxtheme|dwmapi|imm32|version|msvcrt|ucrtbase|api-ms-win-crt-[a-z0-9-]+)\.dll$'
 only_system_dlls() {
     grep -qix 'kernel32.dll' "$work/dlls" && ! grep -viE "$system_dlls" "$work/dlls"
 }
