@@ -3,7 +3,8 @@
 # a Wine configuration of its own, starts and closes the installed program on a virtual display,
 # uninstalls it again, and looks into the portable zip and the program it holds. One line per
 # check; the exit code is 1 when any check fails.
-#   tests/windows/check_installer.sh build-win/brelquin-V-setup.exe build-win/brelquin-V-windows-x64.zip
+#   tests/windows/check_installer.sh build-win/brelquin-V-setup.exe \
+#       build-win/brelquin-V-windows-x64.zip
 set -euo pipefail
 if [ $# -ne 2 ]; then
     echo "usage: $0 INSTALLER ZIP" >&2
@@ -26,7 +27,8 @@ wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver64)
 work=$(mktemp -d "${TMPDIR:-/tmp}/brelquin-installer.XXXXXX")
 # A Wine configuration of its own; the .NET and HTML engines are not wanted, and the menu builder
 # would copy the Start-menu entry into this machine's own desktop menu.
-export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+export WINEPREFIX=$work/prefix WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 xvfb=
 cleanup() {
     "$wineserver" -k 2>/dev/null || true
@@ -50,6 +52,9 @@ check() {
     fi
 }
 
+# The cross binutils' own, since the cross tools are here anyway and Debian's binutils may not be.
+strings() { x86_64-w64-mingw32-strings "$@"; }
+
 # --- the zip and the program in it, which needs no Wine ---
 unzip -q "$zip" -d "$work/zip"
 exe=$work/zip/brelquin.exe
@@ -65,11 +70,13 @@ check "README.txt: UTF-8 with byte-order mark, CRLF, Chinese and English" readme
 
 x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\s*DLL Name: //p' >"$work/dlls"
 # What every Windows has in System32; the compiler's run-time DLLs must not be among them.
-system_dlls='^(kernel32|user32|gdi32|comctl32|comdlg32|shell32|shlwapi|ole32|oleaut32|advapi32|uxtheme|dwmapi|imm32|version|msvcrt|ucrtbase|api-ms-win-crt-[a-z0-9-]+)\.dll$'
+system_dlls='kernel32|user32|gdi32|comctl32|comdlg32|shell32|shlwapi|ole32|oleaut32|advapi32'
+system_dlls="$system_dlls|uxtheme|dwmapi|imm32|version|msvcrt|ucrtbase|api-ms-win-crt-[a-z0-9-]+"
+system_dlls="^($system_dlls)\.dll$"
 only_system_dlls() {
     grep -qix 'kernel32.dll' "$work/dlls" && ! grep -viE "$system_dlls" "$work/dlls"
 }
-check "brelquin.exe loads only system DLLs ($(tr '\n' ' ' <"$work/dlls"| sed 's/ $//'))" \
+check "brelquin.exe loads only system DLLs ($(tr '\n' ' ' <"$work/dlls" | sed 's/ $//'))" \
     only_system_dlls
 
 wrestool -x --raw -t 24 -n 1 "$exe" >"$work/manifest.xml" 2>/dev/null || true
@@ -82,18 +89,26 @@ manifest_is() {
 el() { echo "//*[local-name()='$1']"; }
 check "manifest: runs as the invoking user" \
     manifest_is "string($(el requestedExecutionLevel)/@level)" asInvoker
-check "manifest: per-monitor DPI aware" manifest_is "concat($(el dpiAware),'|',$(el dpiAwareness))" \
-    "true/pm|PerMonitorV2,PerMonitor"
+check "manifest: per-monitor DPI aware" \
+    manifest_is "concat($(el dpiAware),'|',$(el dpiAwareness))" "true/pm|PerMonitorV2,PerMonitor"
 check "manifest: UTF-8 process code page" manifest_is "string($(el activeCodePage))" UTF-8
-check "manifest: supports Windows 7, 8, 8.1 and 10/11" \
-    manifest_is "count($(el supportedOS)[@Id='{35138b9a-5d96-4fbd-8e2d-a2440225f93a}' or @Id='{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}' or @Id='{1f676c76-80e1-4239-95bb-83d0f6d0da78}' or @Id='{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}'])" 4
+# The identifiers of Windows 7, 8, 8.1 and 10/11 (which share one).
+os_ids=("{35138b9a-5d96-4fbd-8e2d-a2440225f93a}" "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}"
+    "{1f676c76-80e1-4239-95bb-83d0f6d0da78}" "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}")
+supports_os() { manifest_is "count($(el supportedOS)[@Id='$1'])" 1; }
+supports_all_os() {
+    local id
+    for id in "${os_ids[@]}"; do supports_os "$id" || return 1; done
+}
+check "manifest: supports Windows 7, 8, 8.1 and 10/11" supports_all_os
 check "manifest: classic common controls (no dependency on version 6)" \
     manifest_is "count($(el dependentAssembly))" 0
 
 # --- the installer's own resources ---
 wrestool -x --raw -t 24 "$installer" >"$work/setup-manifest.xml" 2>/dev/null || true
-check "installer runs as the invoking user" test "$(xmllint --xpath \
-    "string($(el requestedExecutionLevel)/@level)" "$work/setup-manifest.xml" 2>/dev/null)" = asInvoker
+setup_level=$(xmllint --xpath "string($(el requestedExecutionLevel)/@level)" \
+    "$work/setup-manifest.xml" 2>/dev/null || true)
+check "installer runs as the invoking user" test "$setup_level" = asInvoker
 same_icon_images() {
     wrestool -x -t 14 "$installer" >"$work/setup.ico" 2>/dev/null &&
         [ "$(icotool -l "$work/setup.ico")" = "$(icotool -l "$root/resources/brelquin.ico")" ]
