@@ -1,0 +1,94 @@
+; The Windows installer of Brelquin: one user's install, without administrator rights, of
+; brelquin.exe with a Start-menu entry and an uninstaller. Made by scripts/windows-package:
+;   makensis -INPUTCHARSET UTF8 -DEXE=... -DOUTFILE=... -DROOT=... -DVERSION=1.0.0.0 brelquin.nsi
+
+Unicode true
+; brelquin.exe is a 64-bit program, so the installer is one too (and runs under wine64 alone).
+Target amd64-unicode
+ManifestDPIAware true
+ManifestSupportedOS all
+SetCompressor /SOLID lzma
+RequestExecutionLevel user
+
+!ifndef EXE | OUTFILE | ROOT | VERSION
+    !error "Give -DEXE=brelquin.exe -DOUTFILE=setup.exe -DROOT=source folder -DVERSION=a.b.c.d"
+!endif
+
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Brelquin"
+
+Name "Brelquin"
+OutFile "${OUTFILE}"
+; Per user: the folder that Windows itself proposes for programs installed without elevation.
+InstallDir "$LOCALAPPDATA\Programs\Brelquin"
+InstallDirRegKey HKCU "${UNINSTALL_KEY}" "InstallLocation"
+ShowInstDetails nevershow
+ShowUninstDetails nevershow
+BrandingText "Brelquin ${VERSION}"
+
+!include "MUI2.nsh"
+!include "FileFunc.nsh"
+
+!define MUI_ICON "${ROOT}/resources/brelquin.ico"
+!define MUI_UNICON "${ROOT}/resources/brelquin.ico"
+!define MUI_ABORTWARNING
+!define MUI_FINISHPAGE_RUN "$INSTDIR\brelquin.exe"
+
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_INSTFILES
+!insertmacro MUI_PAGE_FINISH
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+
+; The installer speaks the user's language when it is one of these, and the first one otherwise.
+!insertmacro MUI_LANGUAGE "English"
+!insertmacro MUI_LANGUAGE "SimpChinese"
+
+LangString ShortcutDescription ${LANG_ENGLISH} "Renumber a batch of files"
+LangString ShortcutDescription ${LANG_SIMPCHINESE} "文件编号整理"
+
+VIProductVersion "${VERSION}"
+VIFileVersion "${VERSION}"
+VIAddVersionKey /LANG=${LANG_SIMPCHINESE} "ProductName" "Brelquin"
+VIAddVersionKey /LANG=${LANG_SIMPCHINESE} "ProductVersion" "${VERSION}"
+VIAddVersionKey /LANG=${LANG_SIMPCHINESE} "FileVersion" "${VERSION}"
+VIAddVersionKey /LANG=${LANG_SIMPCHINESE} "FileDescription" "Brelquin 安装程序"
+VIAddVersionKey /LANG=${LANG_SIMPCHINESE} "CompanyName" "Brelquin"
+VIAddVersionKey /LANG=${LANG_SIMPCHINESE} "LegalCopyright" "Brelquin 开发组"
+VIAddVersionKey /LANG=${LANG_SIMPCHINESE} "OriginalFilename" "brelquin-${VERSION}-setup.exe"
+
+Function .onInit
+    SetShellVarContext current
+FunctionEnd
+
+Function un.onInit
+    SetShellVarContext current
+FunctionEnd
+
+Section
+    SetOutPath "$INSTDIR"
+    File "/oname=brelquin.exe" "${EXE}"
+    WriteUninstaller "$INSTDIR\Uninstall.exe"
+    CreateShortcut "$SMPROGRAMS\Brelquin.lnk" "$INSTDIR\brelquin.exe" "" \
+        "$INSTDIR\brelquin.exe" 0 SW_SHOWNORMAL "" "$(ShortcutDescription)"
+
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "Brelquin"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\brelquin.exe,0"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "Brelquin"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\Uninstall.exe"'
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\Uninstall.exe" /S'
+    WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
+    WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
+    ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
+    WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" $0
+SectionEnd
+
+; Only what the installer put there goes: the folder itself only when nothing else is left in it.
+Section "Uninstall"
+    Delete "$SMPROGRAMS\Brelquin.lnk"
+    Delete "$INSTDIR\brelquin.exe"
+    Delete "$INSTDIR\Uninstall.exe"
+    RMDir "$INSTDIR"
+    DeleteRegKey HKCU "${UNINSTALL_KEY}"
+SectionEnd
