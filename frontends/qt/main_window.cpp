@@ -128,12 +128,9 @@ QWidget* MainWindow::createUnit(const UnitDescription& unit, QWidget* parent) {
             w = l;
             break;
         }
-        case UnitKind::Button: {
-            auto* b = button(unit, parent);
-            buttons_[unit.name] = std::make_unique<QtButton>(b);
-            w = b;
+        case UnitKind::Button:
+            w = button(unit, parent);  // its unit once the one that takes its focus exists
             break;
-        }
         case UnitKind::ListBox: {
             auto* list = listBox(parent);
             listBoxes_[unit.name] = std::make_unique<QtListBox>(list);
@@ -173,6 +170,13 @@ MainWindow::MainWindow(State& state, Dialogs& dialogs) {
         widgets[unit.name] = createUnit(unit, parent);
     }
     for (std::string_view name : window.stackingOrder) widgets.at(name)->raise();
+    for (const UnitDescription& unit : window.units) {
+        if (unit.kind != UnitKind::Button) continue;
+        QWidget* focusWhenDisabled =
+            unit.focusWhenDisabled.empty() ? nullptr : widgets.at(unit.focusWhenDisabled);
+        buttons_[unit.name] = std::make_unique<QtButton>(
+            static_cast<QPushButton*>(widgets.at(unit.name)), focusWhenDisabled);
+    }
 
     // The classic look: sunken three-dimensional edges and frames that draw no panel of their own.
     if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows"))) {
