@@ -1,7 +1,7 @@
 #include "frontends/qt/main_window.h"
 
+#include <QApplication>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -23,6 +23,7 @@
 #include "frontends/qt/number_edit.h"
 #include "frontends/qt/qt_units.h"
 #include "frontends/qt/single_choice_list.h"
+#include "frontends/qt/unit_palette.h"
 #include "frontends/qt/window_icon.h"
 
 namespace brelquin {
@@ -143,12 +144,7 @@ QWidget* MainWindow::createUnit(const UnitDescription& unit, QWidget* parent) {
                    unit.geometry.height);
     if (unit.font.face != FontFace::Default)
         w->setFont(unitFont(unit.font.face, unit.font.pixelHeight));
-    if (unit.textColour && unit.kind != UnitKind::GroupBox) {
-        const bool box = unit.kind == UnitKind::EditBox || unit.kind == UnitKind::ListBox;
-        // Black is the palette's own; only other colours are set, as the window has always done.
-        if (*unit.textColour != kBlack)
-            setRoleColour(w, box ? QPalette::Text : QPalette::WindowText, *unit.textColour);
-    }
+    setUnitColours(w, unit, palette());
     return w;
 }
 
@@ -160,6 +156,7 @@ MainWindow::MainWindow(State& state, Dialogs& dialogs) {
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setWindowIcon(programIcon());
+    setPalette(windowPalette(QApplication::palette()));
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
     setFixedSize(kDefaultClientSize);
@@ -210,7 +207,7 @@ MainWindow::~MainWindow() = default;
 void MainWindow::moveToCentre() {
     const WindowDescription& window = mainWindowDescription();
     const QRect screen =
-        (this->screen() ? this->screen() : QGuiApplication::primaryScreen())->geometry();
+        (this->screen() ? this->screen() : QApplication::primaryScreen())->geometry();
     const QPoint topLeft(screen.left() + (screen.width() - window.outerWidth) / 2,
                          screen.top() + (screen.height() - window.outerHeight) / 2);
     // The frame's corner is what is centred; once the window exists, place the frame itself.
