@@ -156,6 +156,7 @@ MainWindow::MainWindow(State& state, Dialogs& dialogs) {
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setWindowIcon(programIcon());
+    setFont(defaultGuiFont(QApplication::font()));  // before the units, which inherit it
     setPalette(windowPalette(QApplication::palette()));
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
