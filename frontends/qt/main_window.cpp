@@ -140,6 +140,8 @@ QWidget* MainWindow::createUnit(const UnitDescription& unit, QWidget* parent) {
         }
     }
     w->setObjectName(fromUtf8(unit.name));
+    // Buttons, labels and frames are announced by their own texts.
+    if (!unit.accessibleName.empty()) w->setAccessibleName(fromUtf8(unit.accessibleName));
     w->setGeometry(unit.geometry.left, unit.geometry.top, unit.geometry.width,
                    unit.geometry.height);
     if (unit.font.face != FontFace::Default)
