@@ -4,12 +4,15 @@
 //   position-below  read entry 0 of the current-file list
 //   position-above  read entry 2 of the one-entry current-file list
 //   memory          ask for more memory than the address space holds
+//   qt-memory       the same through a Qt container, which allocates with malloc
 //   real-box        read entry 0 with the platform's error box, and describe the box
+//   real-box-qt-memory  the same for qt-memory: the box opens while the exception is in flight
 //   screenshot PATH save a picture of the window as it stands at start, then end normally
 // Error boxes other than the real one are written to standard output. A marker registered before
 // start-up shows whether the exit routines ran, and in what state they left the variables.
 
 #include <QApplication>
+#include <QByteArray>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -80,13 +83,17 @@ void act() {
         volatile std::size_t bytes = std::size_t{1} << 50;
         char* p = new char[bytes];
         std::printf("allocated %p\n", static_cast<void*>(p));
+    } else if (action == "qt-memory" || action == "real-box-qt-memory") {
+        if (action == "real-box-qt-memory") QTimer::singleShot(0, describeBox);
+        const QByteArray huge(qsizetype{1} << 50, 'x');
+        std::printf("allocated %lld bytes\n", static_cast<long long>(huge.size()));
     }
     std::printf("action went on after the stop\n");
 }
 
 // Runs once the application exists, after the front end has put its own error box in place.
 void scheduleAction() {
-    if (action != "real-box")
+    if (!action.starts_with("real-box"))
         brelquin::setErrorBox([](const std::string& text) {
             std::printf("box: %s\n", text.c_str());
             std::fflush(stdout);
