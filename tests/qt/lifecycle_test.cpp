@@ -63,7 +63,8 @@ TEST(RuntimeErrorStop, ShowsTheErrorBoxWithoutOwnerWithCaptionIconAndOneButton) 
         const ChildRun run = runChild(action);
         EXPECT_EQ(run.exitCode, 255);
         EXPECT_EQ(run.output,
-                  "caption: 错误\nicon critical: 1\nbuttons: 1\nparent: 0\ntext: " + text + "\n");
+                  "caption: 错误\nicon critical: 1\nbuttons: 1\nparent: 0\nhan glyphs: 1\ntext: " +
+                      text + "\n");
     }
 }
 

@@ -13,8 +13,10 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRawFont>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -47,10 +49,17 @@ void describeBox() {
         QTimer::singleShot(20, describeBox);
         return;
     }
-    std::printf("caption: %s\nicon critical: %d\nbuttons: %d\nparent: %d\ntext: %s\n",
-                box->windowTitle().toUtf8().constData(), box->icon() == QMessageBox::Critical,
-                static_cast<int>(box->buttons().size()), box->parent() != nullptr,
-                box->text().toUtf8().constData());
+    // Drawn in a face of its own that has the Han glyphs of the text, whatever the desktop's font.
+    const QString text = box->text();
+    const QRawFont face = QRawFont::fromFont(box->findChild<QLabel*>("qt_msgbox_label")->font());
+    bool hanGlyphs = true;
+    for (char32_t c : text.toUcs4())
+        if (c > 0x2E80 && !face.supportsCharacter(c)) hanGlyphs = false;
+    std::printf(
+        "caption: %s\nicon critical: %d\nbuttons: %d\nparent: %d\nhan glyphs: %d\ntext: %s\n",
+        box->windowTitle().toUtf8().constData(), box->icon() == QMessageBox::Critical,
+        static_cast<int>(box->buttons().size()), box->parent() != nullptr, hanGlyphs,
+        text.toUtf8().constData());
     std::fflush(stdout);
     box->button(QMessageBox::Ok)->click();
 }
