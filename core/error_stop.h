@@ -11,6 +11,9 @@ namespace brelquin {
 inline constexpr std::string_view kMessagePositionAboveCount = "数组成员引用下标超出定义范围";
 inline constexpr std::string_view kMessagePositionBelowOne = "数组成员引用下标必须大于等于1";
 inline constexpr std::string_view kMessageWindowFailed = "载入启动窗口失败";
+// Memory that cannot be had where the size asked for is not known: in a library that allocates
+// by itself and throws std::bad_alloc.
+inline constexpr std::string_view kMessageMemoryFailed = "分配内存失败!";
 
 // The box text: the number part only when the number is not 0, the message part only when the
 // message is not empty.

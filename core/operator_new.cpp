@@ -1,8 +1,13 @@
 // Memory that cannot be had ends the program through the run-time error stop with the byte count,
 // for every allocation through the throwing forms of operator new, the libraries' included. The
 // nothrow forms answer a null pointer instead, as callers that probe for memory expect.
+//
+// Libraries that allocate with malloc themselves, such as Qt's containers, throw std::bad_alloc
+// when it fails, which nothing catches and which ends in std::terminate: that end goes through the
+// error stop too, without the byte count, which only the library knew.
 
 #include <cstdlib>
+#include <exception>
 #include <new>
 
 #include "core/error_stop.h"
@@ -46,6 +51,26 @@ void freeAligned(void* p) noexcept {
     std::free(p);
 #endif
 }
+
+std::terminate_handler previousTerminate = nullptr;
+
+[[noreturn]] void terminateThroughErrorStop() {
+    if (const std::exception_ptr uncaught = std::current_exception()) {
+        try {
+            std::rethrow_exception(uncaught);
+        } catch (const std::bad_alloc&) {
+            brelquin::runtimeErrorStop(0, brelquin::kMessageMemoryFailed);
+        } catch (...) {
+        }
+    }
+    if (previousTerminate) previousTerminate();
+    std::abort();
+}
+
+// Before main(), so that it holds from the first line of every program.
+struct TerminateHandler {
+    TerminateHandler() { previousTerminate = std::set_terminate(terminateThroughErrorStop); }
+} installed;
 
 }  // namespace
 

@@ -11,13 +11,19 @@ namespace brelquin {
 
 enum class UnitKind { EditBox, Label, Button, ListBox, GroupBox };
 
-// The named faces; Default is the system's default GUI font.
-enum class FontFace { Default, Song, Kai, Hei };  // -, 宋体, 楷体_GB2312, 黑体
+// The named faces; Default is the system's default GUI font. HanGui is the GUI font of Chinese
+// Windows, 宋体, or where that is missing the face the desktop uses for Chinese screen text.
+enum class FontFace { Default, Song, Kai, Hei, HanGui };  // -, 宋体, 楷体_GB2312, 黑体, -
 
 struct FontChoice {
     FontFace face = FontFace::Default;
     int pixelHeight = 0;  // the height of the characters themselves; 0 for the default font
 };
+
+// The default font where the system's default GUI font has no Han glyphs (a desktop under a
+// non-Chinese locale), so that the units' Chinese texts do not fall back to whatever face the
+// system finds: the GUI font of Chinese Windows at its size, 12 pixels (9 points at 96 DPI).
+inline constexpr FontChoice kHanGuiFont{FontFace::HanGui, 12};
 
 enum class Background { None, White, ButtonFace };
 

@@ -16,6 +16,11 @@ inline QColor toQColor(Colour c) {
                   static_cast<int>((c >> 16) & 0xFF));
 }
 
+inline Colour fromQColor(const QColor& c) {
+    return static_cast<Colour>(c.red()) | static_cast<Colour>(c.green()) << 8 |
+           static_cast<Colour>(c.blue()) << 16;
+}
+
 // Sets the colour of one role of the widget's palette, e.g. Text for a box, WindowText for a label.
 inline void setRoleColour(QWidget* w, QPalette::ColorRole role, Colour colour) {
     QPalette palette = w->palette();

@@ -1,6 +1,7 @@
 #include "frontends/qt/fonts.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QStringList>
 
 namespace brelquin {
@@ -17,6 +18,11 @@ QStringList candidates(FontFace face) {
         case FontFace::Hei:
             return {QStringLiteral("黑体"), QStringLiteral("SimHei"),
                     QStringLiteral("Noto Sans CJK SC")};
+        case FontFace::HanGui:
+            // At 12 pixels the sans face reads better than the thin strokes of the free serif
+            // ones, and it is the one the same desktop shows under a Chinese locale.
+            return {QStringLiteral("宋体"), QStringLiteral("SimSun"),
+                    QStringLiteral("Noto Sans CJK SC"), QStringLiteral("AR PL UMing CN")};
         case FontFace::Default:
             break;
     }
@@ -42,6 +48,13 @@ QFont unitFont(FontFace face, int pixelHeight) {
     font.setUnderline(false);
     font.setStrikeOut(false);
     return font;
+}
+
+QFont defaultGuiFont(const QFont& system) {
+    const QString family = QFontInfo(system).family();
+    if (QFontDatabase::writingSystems(family).contains(QFontDatabase::SimplifiedChinese))
+        return system;
+    return unitFont(kHanGuiFont.face, kHanGuiFont.pixelHeight);
 }
 
 }  // namespace brelquin

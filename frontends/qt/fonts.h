@@ -9,4 +9,8 @@ namespace brelquin {
 // fonts that Debian ships. `pixelHeight` is the height of the characters themselves.
 QFont unitFont(FontFace face, int pixelHeight);
 
+// The font of the units that name none: the system's default GUI font when it has Han glyphs,
+// otherwise the GUI font of Chinese Windows or its stand-in.
+QFont defaultGuiFont(const QFont& system);
+
 }  // namespace brelquin

@@ -1,7 +1,7 @@
 #include "frontends/qt/main_window.h"
 
+#include <QApplication>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -23,6 +23,7 @@
 #include "frontends/qt/number_edit.h"
 #include "frontends/qt/qt_units.h"
 #include "frontends/qt/single_choice_list.h"
+#include "frontends/qt/unit_palette.h"
 #include "frontends/qt/window_icon.h"
 
 namespace brelquin {
@@ -128,12 +129,9 @@ QWidget* MainWindow::createUnit(const UnitDescription& unit, QWidget* parent) {
             w = l;
             break;
         }
-        case UnitKind::Button: {
-            auto* b = button(unit, parent);
-            buttons_[unit.name] = std::make_unique<QtButton>(b);
-            w = b;
+        case UnitKind::Button:
+            w = button(unit, parent);  // its unit once the one that takes its focus exists
             break;
-        }
         case UnitKind::ListBox: {
             auto* list = listBox(parent);
             listBoxes_[unit.name] = std::make_unique<QtListBox>(list);
@@ -142,16 +140,13 @@ QWidget* MainWindow::createUnit(const UnitDescription& unit, QWidget* parent) {
         }
     }
     w->setObjectName(fromUtf8(unit.name));
+    // Buttons, labels and frames are announced by their own texts.
+    if (!unit.accessibleName.empty()) w->setAccessibleName(fromUtf8(unit.accessibleName));
     w->setGeometry(unit.geometry.left, unit.geometry.top, unit.geometry.width,
                    unit.geometry.height);
     if (unit.font.face != FontFace::Default)
         w->setFont(unitFont(unit.font.face, unit.font.pixelHeight));
-    if (unit.textColour && unit.kind != UnitKind::GroupBox) {
-        const bool box = unit.kind == UnitKind::EditBox || unit.kind == UnitKind::ListBox;
-        // Black is the palette's own; only other colours are set, as the window has always done.
-        if (*unit.textColour != kBlack)
-            setRoleColour(w, box ? QPalette::Text : QPalette::WindowText, *unit.textColour);
-    }
+    setUnitColours(w, unit, palette());
     return w;
 }
 
@@ -163,6 +158,8 @@ MainWindow::MainWindow(State& state, Dialogs& dialogs) {
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setWindowIcon(programIcon());
+    setFont(defaultGuiFont(QApplication::font()));  // before the units, which inherit it
+    setPalette(windowPalette(QApplication::palette()));
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
     setFixedSize(kDefaultClientSize);
@@ -173,6 +170,13 @@ MainWindow::MainWindow(State& state, Dialogs& dialogs) {
         widgets[unit.name] = createUnit(unit, parent);
     }
     for (std::string_view name : window.stackingOrder) widgets.at(name)->raise();
+    for (const UnitDescription& unit : window.units) {
+        if (unit.kind != UnitKind::Button) continue;
+        QWidget* focusWhenDisabled =
+            unit.focusWhenDisabled.empty() ? nullptr : widgets.at(unit.focusWhenDisabled);
+        buttons_[unit.name] = std::make_unique<QtButton>(
+            static_cast<QPushButton*>(widgets.at(unit.name)), focusWhenDisabled);
+    }
 
     // The classic look: sunken three-dimensional edges and frames that draw no panel of their own.
     if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows"))) {
@@ -206,7 +210,7 @@ MainWindow::~MainWindow() = default;
 void MainWindow::moveToCentre() {
     const WindowDescription& window = mainWindowDescription();
     const QRect screen =
-        (this->screen() ? this->screen() : QGuiApplication::primaryScreen())->geometry();
+        (this->screen() ? this->screen() : QApplication::primaryScreen())->geometry();
     const QPoint topLeft(screen.left() + (screen.width() - window.outerWidth) / 2,
                          screen.top() + (screen.height() - window.outerHeight) / 2);
     // The frame's corner is what is centred; once the window exists, place the frame itself.

@@ -18,6 +18,10 @@ void QtLabel::setCaption(std::string_view caption) {
 }
 
 void QtButton::setDisabled(bool disabled) {
+    // The window's focus widget, not hasFocus(): while a dialog has just closed, the window may
+    // not be active yet, and Qt moves the focus on all the same.
+    if (disabled && focusWhenDisabled_ && button_->window()->focusWidget() == button_)
+        focusWhenDisabled_->setFocus(Qt::OtherFocusReason);
     button_->setDisabled(disabled);
 }
 

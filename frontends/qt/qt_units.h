@@ -6,6 +6,7 @@
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QWidget;
 
 namespace brelquin {
 
@@ -21,11 +22,16 @@ class QtLabel : public Label {
 
 class QtButton : public Button {
   public:
-    explicit QtButton(QPushButton* button) : button_(button) {}
+    // `focusWhenDisabled` takes the focus when the button is disabled while it has it; without
+    // one Qt would hand the focus on to the next unit in the Tab chain, which may be the button of
+    // the next step.
+    QtButton(QPushButton* button, QWidget* focusWhenDisabled)
+        : button_(button), focusWhenDisabled_(focusWhenDisabled) {}
     void setDisabled(bool disabled) override;
 
   private:
     QPushButton* button_;
+    QWidget* focusWhenDisabled_;
 };
 
 class QtListBox : public ListBox {

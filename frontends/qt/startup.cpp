@@ -7,6 +7,7 @@
 
 #include "core/error_stop.h"
 #include "core/lifecycle.h"
+#include "frontends/qt/fonts.h"
 #include "frontends/qt/main_window.h"
 #include "frontends/qt/message_box.h"
 #include "frontends/qt/qt_dialogs.h"
@@ -41,6 +42,8 @@ class QtFrontEnd : public FrontEnd {
         QApplication::setApplicationVersion(QStringLiteral(BRELQUIN_VERSION));
         QGuiApplication::setDesktopFileName(QStringLiteral("io.brelquin.Brelquin"));  // menu entry
         QApplication::setWindowIcon(programIcon());
+        // The message boxes and Qt's dialogs show Chinese texts too.
+        QApplication::setFont(defaultGuiFont(QApplication::font()));
         loadChineseQtTexts(*app_);
     }
 

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <new>
+#include <stdexcept>
+#include <string>
 
 #include "core/error_stop.h"
 #include "core/state.h"
@@ -67,6 +69,24 @@ TEST(MemoryStopDeathTest, ThrowingFormsEndThroughTheErrorStopWithTheByteCount) {
     EXPECT_EXIT((void)::operator new(kTooMuch), endedWithMinusOne, message);
     EXPECT_EXIT((void)::operator new[](kTooMuch), endedWithMinusOne, message);
     EXPECT_EXIT((void)::operator new (kTooMuch, std::align_val_t{64}), endedWithMinusOne, message);
+}
+
+void raise(bool memory) {
+    if (memory) throw std::bad_alloc();
+    throw std::runtime_error("another failure");
+}
+
+// An exception that nothing catches, as from a library that allocates by itself.
+void uncaught(bool memory) noexcept {
+    raise(memory);
+}
+
+TEST(MemoryStopDeathTest, AnUncaughtBadAllocEndsThroughTheErrorStopWithoutTheByteCount) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(uncaught(true), endedWithMinusOne, std::string(kMessageMemoryFailed));
+    // Any other uncaught exception still ends as the run-time library ends it.
+    EXPECT_EXIT(
+        uncaught(false), [](int status) { return !endedWithMinusOne(status); }, "another failure");
 }
 
 }  // namespace

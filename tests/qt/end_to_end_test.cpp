@@ -110,6 +110,11 @@ class EndToEnd : public ::testing::Test {
     Units& units() { return window->units(); }
     void click(const char* name) { QTest::mouseClick(unit<QPushButton>(name), Qt::LeftButton); }
     bool enabled(const char* name) { return unit<QPushButton>(name)->isEnabled(); }
+    // The unit that has the focus in the window, or gets it once the window is active again after
+    // a dialog.
+    std::string focusInWindow() const {
+        return window->focusWidget() ? window->focusWidget()->objectName().toStdString() : "";
+    }
 
     void chooseFolderInDialog() {
         auto answered = answerNextFileDialog(chooseFolder(folder));
@@ -163,6 +168,7 @@ TEST_F(EndToEnd, RenumbersThePickedFilesAndLeavesAnUnpickedOneAlone) {
     EXPECT_EQ(unit<QLabel>("标签4")->text(), ".jpg");
     log += "读取完成！\r\n";
     EXPECT_EQ(units().日志框.text(), log);
+    EXPECT_EQ(focusInWindow(), "编辑框2") << "the focus left with the disabled read button";
 
     // Step three: the preview from the start number 1.
     click("按钮3");
@@ -172,6 +178,7 @@ TEST_F(EndToEnd, RenumbersThePickedFilesAndLeavesAnUnpickedOneAlone) {
     EXPECT_EQ(units().日志框.text(), log);
     EXPECT_FALSE(enabled("按钮3"));
     ASSERT_TRUE(enabled("按钮4"));
+    EXPECT_EQ(focusInWindow(), "编辑框4") << "not on to the start button";
 
     // The pass: b.jpg cannot take the name of the unpicked 2.jpg.
     auto box = answerNextMessageBox(units().日志框);
@@ -189,6 +196,7 @@ TEST_F(EndToEnd, RenumbersThePickedFilesAndLeavesAnUnpickedOneAlone) {
                                      "旅行.jpg=旅行.jpg", "说明.txt=说明.txt"}));
     EXPECT_EQ(units().编辑框3.text(), "");
     EXPECT_FALSE(enabled("按钮4"));
+    EXPECT_EQ(focusInWindow(), "日志框");
     EXPECT_EQ(units().编辑框4.text(),
               at("1.jpg") + "\r\n" + at("2.jpg") + "\r\n" + at("3.jpg") + "\r\n");
 

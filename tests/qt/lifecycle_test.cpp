@@ -42,6 +42,8 @@ TEST(RuntimeErrorStop, EndsAtOnceWithMinusOneAndWithoutTheExitRoutine) {
         {"position-below", runtimeErrorText(4, kMessagePositionBelowOne)},
         {"position-above", runtimeErrorText(1, kMessagePositionAboveCount)},
         {"memory", runtimeErrorText(0, memoryFailureMessage(std::size_t{1} << 50))},
+        // Qt does not say how much it asked for.
+        {"qt-memory", runtimeErrorText(0, kMessageMemoryFailed)},
     };
     for (const auto& [action, text] : cases) {
         SCOPED_TRACE(action);
@@ -52,10 +54,18 @@ TEST(RuntimeErrorStop, EndsAtOnceWithMinusOneAndWithoutTheExitRoutine) {
 }
 
 TEST(RuntimeErrorStop, ShowsTheErrorBoxWithoutOwnerWithCaptionIconAndOneButton) {
-    const ChildRun run = runChild("real-box");
-    EXPECT_EQ(run.exitCode, 255);
-    EXPECT_EQ(run.output, "caption: 错误\nicon critical: 1\nbuttons: 1\nparent: 0\ntext: " +
-                              runtimeErrorText(4, kMessagePositionBelowOne) + "\n");
+    const std::pair<const char*, std::string> cases[] = {
+        {"real-box", runtimeErrorText(4, kMessagePositionBelowOne)},
+        {"real-box-qt-memory", runtimeErrorText(0, kMessageMemoryFailed)},
+    };
+    for (const auto& [action, text] : cases) {
+        SCOPED_TRACE(action);
+        const ChildRun run = runChild(action);
+        EXPECT_EQ(run.exitCode, 255);
+        EXPECT_EQ(run.output,
+                  "caption: 错误\nicon critical: 1\nbuttons: 1\nparent: 0\nhan glyphs: 1\ntext: " +
+                      text + "\n");
+    }
 }
 
 TEST(StartUp, WithoutAnyDisplayItSaysSoOnStandardErrorAndEndsWithMinusOne) {

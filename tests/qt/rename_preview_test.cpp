@@ -70,8 +70,8 @@ TEST_F(PreviewTest, WorkedExampleListsTheNewPathsLogsTheCountsAndHandsOnToTheSta
 
     EXPECT_TRUE(unit<QPushButton>("按钮4")->isEnabled());
     EXPECT_FALSE(unit<QPushButton>("按钮3")->isEnabled());
-    // 按钮4 is enabled before 按钮3 gives up the focus, so the focus passes on to it.
-    EXPECT_EQ(QApplication::focusWidget(), unit<QPushButton>("按钮4"));
+    // The focus goes to the box just filled, not on to 按钮4: a stray key press starts nothing.
+    EXPECT_EQ(QApplication::focusWidget(), unit("编辑框4"));
 }
 
 struct LogCase {

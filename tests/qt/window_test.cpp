@@ -10,8 +10,10 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRawFont>
 #include <QScreen>
 #include <QSignalSpy>
+#include <optional>
 
 #include "frontends/qt/fonts.h"
 #include "support/window_fixture.h"
@@ -60,6 +62,13 @@ const UnitAtStart kUnits[] = {
 };
 // clang-format on
 
+// The face that the desktop's default font resolves to, when it has Han glyphs of its own.
+std::optional<QString> systemFaceWithHan() {
+    const QFont system = QApplication::font();
+    if (!QRawFont::fromFont(system).supportsCharacter(U'第')) return std::nullopt;
+    return QFontInfo(system).family();
+}
+
 QStringList acceptableFamilies(Face face) {
     switch (face) {
         case Face::Song:
@@ -69,7 +78,8 @@ QStringList acceptableFamilies(Face face) {
         case Face::Hei:
             return {"黑体", "SimHei", "Noto Sans CJK SC"};
         case Face::Default:
-            return {QFontInfo(QApplication::font()).family()};
+            if (const std::optional<QString> system = systemFaceWithHan()) return {*system};
+            return {"宋体", "SimSun", "Noto Sans CJK SC", "AR PL UMing CN"};
     }
     return {};
 }
@@ -90,9 +100,44 @@ QColor textColourOf(QWidget* w) {
     return w->palette().color(QPalette::WindowText);
 }
 
+// Whether every character of the text has a glyph in the font itself, not in a fallback face.
+bool drawnInItsOwnFace(const QString& text, const QFont& font) {
+    const QRawFont raw = QRawFont::fromFont(font);
+    for (char32_t c : text.toUcs4())
+        if (!raw.supportsCharacter(c)) return false;
+    return true;
+}
+
 using MainWindowAtStart = WindowTest;
 
-TEST_F(MainWindowAtStart, EveryUnitHasItsKindPlaceTextFontAndColour) {
+// The start state under the desktop's own default font, and under one forced on the application:
+// without Han glyphs (a desktop under a non-Chinese locale), or with them.
+class StartState : public WindowTest, public ::testing::WithParamInterface<const char*> {
+  protected:
+    void SetUp() override {
+        saved = QApplication::font();
+        if (GetParam()) QApplication::setFont(QFont(GetParam()));
+        WindowTest::SetUp();
+    }
+    void TearDown() override {
+        WindowTest::TearDown();
+        QApplication::setFont(saved);
+    }
+    QFont saved;
+};
+
+INSTANTIATE_TEST_SUITE_P(SystemFonts, StartState,
+                         ::testing::Values(nullptr, "DejaVu Sans", "Noto Sans CJK SC"),
+                         [](const auto& info) {
+                             return info.param ? QString(info.param).remove(' ').toStdString()
+                                               : std::string("Desktops");
+                         });
+
+TEST_P(StartState, EveryUnitHasItsKindPlaceTextFontAndColour) {
+    if (GetParam()) {
+        ASSERT_EQ(QFontInfo(QApplication::font()).family(), GetParam()) << "font not installed";
+    }
+    const std::optional<QString> systemWithHan = systemFaceWithHan();
     ASSERT_EQ(std::size(kUnits), 20u);
     for (const UnitAtStart& u : kUnits) {
         SCOPED_TRACE(u.name);
@@ -110,6 +155,13 @@ TEST_F(MainWindowAtStart, EveryUnitHasItsKindPlaceTextFontAndColour) {
             << font.family().toStdString();
         if (u.pixelHeight) {
             EXPECT_EQ(w->font().pixelSize(), u.pixelHeight);
+        } else if (!systemWithHan) {
+            EXPECT_EQ(w->font().pixelSize(), 12) << "the size of Chinese Windows' GUI font";
+        } else {
+            EXPECT_EQ(w->font(), QApplication::font());
+        }
+        if (u.text) {
+            EXPECT_TRUE(drawnInItsOwnFace(textOf(w), w->font())) << font.family().toStdString();
         }
         EXPECT_EQ(font.weight(), QFont::Normal);
         EXPECT_FALSE(font.italic() || font.underline() || font.strikeOut());

@@ -4,14 +4,19 @@
 //   position-below  read entry 0 of the current-file list
 //   position-above  read entry 2 of the one-entry current-file list
 //   memory          ask for more memory than the address space holds
+//   qt-memory       the same through a Qt container, which allocates with malloc
 //   real-box        read entry 0 with the platform's error box, and describe the box
+//   real-box-qt-memory  the same for qt-memory: the box opens while the exception is in flight
 //   screenshot PATH save a picture of the window as it stands at start, then end normally
 // Error boxes other than the real one are written to standard output. A marker registered before
 // start-up shows whether the exit routines ran, and in what state they left the variables.
 
 #include <QApplication>
+#include <QByteArray>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRawFont>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -44,10 +49,17 @@ void describeBox() {
         QTimer::singleShot(20, describeBox);
         return;
     }
-    std::printf("caption: %s\nicon critical: %d\nbuttons: %d\nparent: %d\ntext: %s\n",
-                box->windowTitle().toUtf8().constData(), box->icon() == QMessageBox::Critical,
-                static_cast<int>(box->buttons().size()), box->parent() != nullptr,
-                box->text().toUtf8().constData());
+    // Drawn in a face of its own that has the Han glyphs of the text, whatever the desktop's font.
+    const QString text = box->text();
+    const QRawFont face = QRawFont::fromFont(box->findChild<QLabel*>("qt_msgbox_label")->font());
+    bool hanGlyphs = true;
+    for (char32_t c : text.toUcs4())
+        if (c > 0x2E80 && !face.supportsCharacter(c)) hanGlyphs = false;
+    std::printf(
+        "caption: %s\nicon critical: %d\nbuttons: %d\nparent: %d\nhan glyphs: %d\ntext: %s\n",
+        box->windowTitle().toUtf8().constData(), box->icon() == QMessageBox::Critical,
+        static_cast<int>(box->buttons().size()), box->parent() != nullptr, hanGlyphs,
+        text.toUtf8().constData());
     std::fflush(stdout);
     box->button(QMessageBox::Ok)->click();
 }
@@ -80,13 +92,17 @@ void act() {
         volatile std::size_t bytes = std::size_t{1} << 50;
         char* p = new char[bytes];
         std::printf("allocated %p\n", static_cast<void*>(p));
+    } else if (action == "qt-memory" || action == "real-box-qt-memory") {
+        if (action == "real-box-qt-memory") QTimer::singleShot(0, describeBox);
+        const QByteArray huge(qsizetype{1} << 50, 'x');
+        std::printf("allocated %lld bytes\n", static_cast<long long>(huge.size()));
     }
     std::printf("action went on after the stop\n");
 }
 
 // Runs once the application exists, after the front end has put its own error box in place.
 void scheduleAction() {
-    if (action != "real-box")
+    if (!action.starts_with("real-box"))
         brelquin::setErrorBox([](const std::string& text) {
             std::printf("box: %s\n", text.c_str());
             std::fflush(stdout);
