@@ -1,5 +1,6 @@
 #include "frontends/qt/open_files_dialog.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -44,15 +45,11 @@ OpenFilesDialog::OpenFilesDialog(QWidget* parent, const QString& title, const QS
     selectNameFilter(chosen);
 }
 
-void OpenFilesDialog::useFilter(const QString& qtFilter) {
+void OpenFilesDialog::useFilter(int index) {
     if (!view_) return;
-    for (const NameFilter& f : filters_) {
-        if (f.qtFilter == qtFilter) {
-            view_->useFilter(f);
-            return;
-        }
-    }
-    view_->useFilter(NameFilter{});
+    view_->useFilter(index >= 0 && static_cast<std::size_t>(index) < filters_.size()
+                         ? filters_[static_cast<std::size_t>(index)]
+                         : NameFilter{});
 }
 
 void OpenFilesDialog::showEvent(QShowEvent* event) {
@@ -69,9 +66,12 @@ void OpenFilesDialog::showEvent(QShowEvent* event) {
                     [](const NameFilter& f) { return f.withoutExtension; })) {
         view_ = new NoExtensionView(this);
         setProxyModel(view_);
-        connect(this, &QFileDialog::filterSelected, this,
-                [this](const QString& filter) { useFilter(filter); });
-        useFilter(selectedNameFilter());
+        // The list of types shows descriptions only; its position names the type.
+        if (auto* types = findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) {
+            connect(types, &QComboBox::currentIndexChanged, this,
+                    [this](int index) { useFilter(index); });
+            useFilter(types->currentIndex());
+        }
     }
 }
 

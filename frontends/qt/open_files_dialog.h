@@ -33,7 +33,7 @@ class OpenFilesDialog : public QFileDialog {
     void accept() override;
 
   private:
-    void useFilter(const QString& qtFilter);
+    void useFilter(int index);
     QStringList typedPaths(const QString& text) const;
     // The wait cursor once the widgets exist (they are made when the dialog is first shown).
     void showEvent(QShowEvent* event) override;
