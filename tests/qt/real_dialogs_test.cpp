@@ -257,6 +257,19 @@ TEST_F(RealOpenFileDialog, EveryTypedNameComesBackInTheTypedOrderWhateverTheFile
     }
 }
 
+// The empty extension: the files without one are listed, and one picked there is read.
+TEST_F(RealOpenFileDialog, AFileWithoutAnExtensionIsPickedForTheEmptyExtension) {
+    makeFile(QStringLiteral("说明书"));
+    makeFile(QStringLiteral("README"));
+    Seen seen;
+    read("", noting(seen, 2, pickInList({QStringLiteral("说明书"), QStringLiteral("README")})));
+    EXPECT_EQ(seen.names, (std::vector<std::string>{"README", "说明书"}));
+    EXPECT_EQ(seen.fileType, "文件");
+    EXPECT_EQ(entries(state.currentFiles),
+              (std::vector<std::string>{utf8(path(QStringLiteral("说明书"))),
+                                        utf8(path(QStringLiteral("README")))}));
+}
+
 // A missing name among typed ones is refused with Qt's own warning; the dialog stays open.
 TEST_F(RealOpenFileDialog, ATypedNameThatDoesNotExistIsRefusedWithAWarning) {
     for (const QStringList& typed :
