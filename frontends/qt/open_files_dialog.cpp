@@ -1,11 +1,13 @@
 #include "frontends/qt/open_files_dialog.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <algorithm>
+#include <optional>
 
 #include "frontends/qt/busy_cursor.h"
 #include "frontends/qt/folder_entries.h"
@@ -35,6 +37,15 @@ OpenFilesDialog::OpenFilesDialog(QWidget* parent, const QString& title, const QS
     setAcceptMode(QFileDialog::AcceptOpen);
     setWindowModality(Qt::ApplicationModal);
     if (filters_.empty()) return;
+    // The proxy is set only where it is needed, as it costs time on large folders, and only for
+    // Qt's own dialog, before it is first shown (the desktop's dialog lists by its own rules).
+    const bool ownDialog = testOption(QFileDialog::DontUseNativeDialog) ||
+                           QCoreApplication::testAttribute(Qt::AA_DontUseNativeDialogs);
+    if (ownDialog && std::any_of(filters_.begin(), filters_.end(),
+                                 [](const NameFilter& f) { return f.withoutExtension; })) {
+        view_ = new NoExtensionView(this);
+        setProxyModel(view_);
+    }
     QStringList qtFilters;
     for (const NameFilter& f : filters_) qtFilters << f.qtFilter;
     // The list of types shows the descriptions alone, not the case-blind patterns.
@@ -61,11 +72,13 @@ void OpenFilesDialog::showEvent(QShowEvent* event) {
     showBusyOnLargeSelections(*this);
     connect(field, &QLineEdit::textEdited, this,
             [this](const QString& text) { typedText_ = text; });
-    // The proxy is set only where it is needed, as it costs time on large folders.
-    if (std::any_of(filters_.begin(), filters_.end(),
-                    [](const NameFilter& f) { return f.withoutExtension; })) {
+    if (!view_ && std::any_of(filters_.begin(), filters_.end(),
+                              [](const NameFilter& f) { return f.withoutExtension; })) {
+        // Qt's own dialog where no native one was asked against but none is offered either.
         view_ = new NoExtensionView(this);
         setProxyModel(view_);
+    }
+    if (view_) {
         // The list of types shows descriptions only; its position names the type.
         if (auto* types = findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) {
             connect(types, &QComboBox::currentIndexChanged, this,
@@ -110,13 +123,15 @@ void OpenFilesDialog::accept() {
     const QStringList paths = typed ? typedPaths(text) : selectedFiles();
     if (paths.isEmpty()) return;
 
-    const BusyCursor busy(paths.size() >= kLargeChoice);
+    std::optional<BusyCursor> busy;
+    busy.emplace(paths.size() >= kLargeChoice);
     FolderEntries entries;
     std::vector<std::string> chosen;
     chosen.reserve(static_cast<std::size_t>(paths.size()));
     for (const QString& path : paths) {
         FolderEntries::Found found = entries.find(path);
         if (found.match == FolderEntries::Match::None && !QFileInfo::exists(path)) {
+            busy.reset();  // the warning waits for the user
             sayNotFound(*this, path);
             return;
         }

@@ -373,7 +373,7 @@ TEST_F(RealDialogsTest, ALargeChoiceShowsTheWaitCursorWhileItIsWorkedOn) {
     };
     Qt::CursorShape whileSelecting = Qt::ArrowCursor, afterSelecting = Qt::WaitCursor,
                     whileTaking = Qt::ArrowCursor;
-    read("", [&](QFileDialog& dialog) {
+    read("dat", [&](QFileDialog& dialog) {
         ASSERT_EQ(shownNames(dialog, kFiles).size(), kFiles);
         auto* view = dialog.findChild<QAbstractItemView*>(QStringLiteral("listView"));
         ASSERT_NE(view, nullptr);
