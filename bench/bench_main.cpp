@@ -1,10 +1,15 @@
 // Brelquin's benchmark: the naming rule, the read-list action and the preview through the real
 // window, and the rename pass against the bare no-replace rename loop, for n = 1,000, 10,000 and
-// 100,000 generated entries; then the peak memory of one large read and preview. Prints median
-// times and ratios. No dialog is shown: the window runs offscreen and its dialogs are answered.
+// 100,000 generated entries; then the peak memory of one large read and preview (a to d). Prints
+// median times and ratios. For these no dialog is shown: the window's dialogs are answered.
+// (e) reads real files through the real open-file dialog, Ctrl+A and Open, at 2,000, 20,000 and
+// 50,000 files: Qt's own widget dialog with --qt-dialog, otherwise the one that the platform theme
+// gives (the desktop's own, driven through the X display with xdotool). (f) matches the chosen
+// paths back to their folder's entries, as every read through a real dialog does.
 //
-//   brelquin_bench [--sizes 1000,10000,100000] [--rounds R] [--steps abcd] [--dir FOLDER]
-//                  [--fresh-memory]
+//   brelquin_bench [--sizes 1000,10000,100000] [--rounds R] [--steps abcdf] [--dir FOLDER]
+//                  [--fresh-memory] [--dialog-sizes 2000,20000,50000] [--qt-dialog]
+//                  [--settle SECONDS]
 //   brelquin_bench --peak-memory N     (one read and preview of N entries; prints ru_maxrss)
 
 #include <malloc.h>
@@ -22,7 +27,9 @@
 #include <vector>
 
 #include "core/naming_rule.h"
+#include "dialog_read.h"
 #include "file_set.h"
+#include "matching.h"
 #include "sample_paths.h"
 #include "timing.h"
 #include "window_run.h"
@@ -238,13 +245,75 @@ double ms(double s) {
 
 struct Options {
     std::vector<int> sizes = {1'000, 10'000, 100'000};
+    std::vector<int> dialogSizes = {2'000, 20'000, 50'000};
+    double settle = -1;  // seconds for the desktop's dialog to list the folder; < 0: by size
     int rounds = 7;
-    std::string steps = "abcd";
+    std::string steps = "abcdf";
     std::string dir;
     bool keepHeap = true;
     int quickRounds() const { return 3 * rounds; }  // for the steps that take little time
     bool wanted(char step) const { return steps.find(step) != std::string::npos; }
 };
+
+// The names of one folder for the dialog, all with the extension that the read asks for.
+std::vector<std::string> dialogNames(int n) {
+    std::vector<std::string> names;
+    for (int i = 0; i < n; ++i) names.push_back("照片_" + std::to_string(100000 + i) + ".jpg");
+    return names;
+}
+
+// (e), one read per size and dialog: a dialog takes long, and the read's cost is the dialog's.
+void dialogReads(const Options& o, const std::string& base) {
+    std::printf(
+        "(e) read list through the real open-file dialog (Ctrl+A over the listed files, then "
+        "Open, until the read has filled the boxes) against a bare QFileDialog answered alike "
+        "(until its selectedFiles())\n");
+    std::printf("%10s %14s %14s %10s %12s  %s\n", "n", "baseline ms", "read ms", "÷ base",
+                "files read", "dialog");
+    std::fflush(stdout);
+    for (int n : o.dialogSizes) {
+        const std::string folder = base + "/对话框" + std::to_string(n);
+        createFiles(folder, dialogNames(n));
+        const double settle = o.settle >= 0 ? o.settle : 1.0 + n / 10000.0;
+        const DialogRead plain = readThroughPlainDialog(folder, n, settle);
+        const DialogRead r = readThroughDialog(folder, n, settle);
+        removeFolder(folder);
+        if (plain.read != n || r.read != n)
+            std::fprintf(stderr, "brelquin_bench: %lld and %lld of %d files read\n", plain.read,
+                         r.read, n);
+        std::printf("%10s %14.1f %14.1f %10.2f %12s  %s\n", grouped(n).c_str(), ms(plain.seconds),
+                    ms(r.seconds), r.seconds / plain.seconds, grouped(r.read).c_str(),
+                    r.dialog.c_str());
+        std::fflush(stdout);
+    }
+    std::printf("\n");
+}
+
+// (f) The paths of a folder matched back to its entries' bytes, against a bare read of it.
+void matching(const Options& o, const std::string& base) {
+    std::printf(
+        "(f) chosen paths matched back to their folder's entries by bytes, against a bare "
+        "opendir/readdir of the folder\n");
+    std::printf("%10s %14s %14s %10s %10s\n", "n", "readdir ms", "matching ms", "÷ base", "÷ n/10");
+    double previous = 0;
+    for (std::size_t i = 0; i < o.sizes.size(); ++i) {
+        const std::string folder = base + "/匹配" + std::to_string(o.sizes[i]);
+        createFiles(folder, fileNames(o.sizes[i]));
+        const MatchTimes t = matchFolder(folder, o.quickRounds());
+        removeFolder(folder);
+        std::string growth = "—";
+        if (i > 0 && o.sizes[i] == o.sizes[i - 1] * 10) {
+            char text[16];
+            std::snprintf(text, sizeof text, "%.1f", t.matching / previous);
+            growth = text;
+        }
+        previous = t.matching;
+        std::printf("%10s %14.3f %14.3f %10.2f %10s\n", grouped(o.sizes[i]).c_str(), ms(t.baseline),
+                    ms(t.matching), t.matching / t.baseline, growth.c_str());
+    }
+    std::printf("\n");
+    std::fflush(stdout);
+}
 
 void report(const Options& o, const std::string& folder) {
     const std::vector<int>& sizes = o.sizes;
@@ -296,6 +365,9 @@ void report(const Options& o, const std::string& folder) {
         std::printf("\n");
         std::fflush(stdout);
     }
+    const std::string base = folder.substr(0, folder.rfind('/'));
+    if (o.wanted('e')) dialogReads(o, base);
+    if (o.wanted('f')) matching(o, base);
 }
 
 std::vector<int> parseSizes(const char* text) {
@@ -337,6 +409,12 @@ int main(int argc, char** argv) {
         }
         if (arg == "--sizes" && i + 1 < argc) {
             o.sizes = parseSizes(argv[++i]);
+        } else if (arg == "--dialog-sizes" && i + 1 < argc) {
+            o.dialogSizes = parseSizes(argv[++i]);
+        } else if (arg == "--qt-dialog") {
+            QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+        } else if (arg == "--settle" && i + 1 < argc) {
+            o.settle = std::atof(argv[++i]);
         } else if (arg == "--rounds" && i + 1 < argc) {
             o.rounds = std::max(1, std::atoi(argv[++i]));
         } else if (arg == "--steps" && i + 1 < argc) {
@@ -347,8 +425,9 @@ int main(int argc, char** argv) {
             o.dir = argv[++i];
         } else {
             std::fprintf(stderr,
-                         "usage: %s [--sizes 1000,10000,100000] [--rounds R] [--steps abcd] "
-                         "[--dir FOLDER] [--fresh-memory]\n",
+                         "usage: %s [--sizes 1000,10000,100000] [--rounds R] [--steps abcdf] "
+                         "[--dir FOLDER] [--fresh-memory] [--dialog-sizes 2000,20000,50000] "
+                         "[--qt-dialog] [--settle SECONDS]\n",
                          argv[0]);
             return 2;
         }

@@ -41,8 +41,13 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 # and Qt's Chinese translations for the texts of its dialogs.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk, qt6-translations-l10n")
-# The free look-alikes of the Kai and Song faces that some labels ask for.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-arphic-ukai, fonts-arphic-uming")
+# The free look-alikes of the Kai and Song faces that some labels ask for, and the GTK platform
+# theme, through which Qt shows the desktop's own file dialog: Qt's own dialog grows with the
+# square of the number of selected files.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-arphic-ukai, fonts-arphic-uming, qt6-gtk-platformtheme")
+# The portal's dialog, which Qt shows only when asked (QT_QPA_PLATFORMTHEME=xdgdesktopportal) or
+# in a sandbox.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "qt6-xdgdesktopportal-platformtheme")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)

@@ -33,7 +33,7 @@ QString qtPattern(const QString& pattern) {
 
 }  // namespace
 
-QStringList qtNameFilters(const std::string& filterText) {
+std::vector<NameFilter> nameFilters(const std::string& filterText) {
     QString text = QString::fromStdString(filterText);
     while (!text.isEmpty() && text.back().isSpace()) text.chop(1);
     if (text.isEmpty()) return {};
@@ -41,15 +41,34 @@ QStringList qtNameFilters(const std::string& filterText) {
 
     // The pairs end at the first empty part, as a list of zero-terminated texts ends at two zeros.
     const QStringList parts = text.split(QLatin1Char('|'));
-    QStringList filters;
+    std::vector<NameFilter> filters;
     for (qsizetype i = 0; i + 1 < parts.size() && !parts[i].isEmpty() && !parts[i + 1].isEmpty();
          i += 2) {
-        QStringList patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
-        for (QString& p : patterns) p = qtPattern(p.trimmed());
-        filters << parts[i] + QLatin1String(" (") + patterns.join(QLatin1Char(' ')) +
-                       QLatin1Char(')');
+        NameFilter filter;
+        for (const QString& p : parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            if (p.trimmed() == QLatin1String("*.")) {
+                filter.withoutExtension = true;
+            } else {
+                filter.patterns << qtPattern(p.trimmed());
+            }
+        }
+        const QStringList shown =
+            filter.withoutExtension ? QStringList{QStringLiteral("*")} : filter.patterns;
+        filter.qtFilter =
+            parts[i] + QLatin1String(" (") + shown.join(QLatin1Char(' ')) + QLatin1Char(')');
+        filters.push_back(std::move(filter));
     }
     return filters;
+}
+
+QStringList qtNameFilters(const std::string& filterText) {
+    QStringList filters;
+    for (const NameFilter& f : nameFilters(filterText)) filters << f.qtFilter;
+    return filters;
+}
+
+bool hasNoExtension(const QString& name) {
+    return name.indexOf(QLatin1Char('.'), 1) < 0 || name.endsWith(QLatin1Char('.'));
 }
 
 }  // namespace brelquin

@@ -1,10 +1,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
-#include <algorithm>
 
 #include "frontends/qt/file_filter.h"
 #include "frontends/qt/message_box.h"
+#include "frontends/qt/no_stored_settings.h"
+#include "frontends/qt/open_files_dialog.h"
 #include "frontends/qt/progress.h"
 #include "frontends/qt/qt_dialogs.h"
 
@@ -18,6 +19,7 @@ std::string shownPath(const QString& path) {
 }  // namespace
 
 std::string QtDialogs::browseForFolder(const std::string& title) {
+    keepQtSettingsOff();
     QFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(title));
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
@@ -30,25 +32,11 @@ std::string QtDialogs::browseForFolder(const std::string& title) {
 
 std::vector<std::string> QtDialogs::openFiles(const std::string& title, const std::string& filter,
                                               int filterIndex, const std::string& initialFolder) {
-    QFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(title),
-                       QString::fromStdString(initialFolder));
-    dialog.setFileMode(QFileDialog::ExistingFiles);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setWindowModality(Qt::ApplicationModal);
-    const QStringList filters = qtNameFilters(filter);
-    if (!filters.isEmpty()) {
-        // The list of types shows the descriptions alone, not the case-blind patterns.
-        dialog.setOption(QFileDialog::HideNameFilterDetails);
-        dialog.setNameFilters(filters);
-        dialog.selectNameFilter(
-            filters.value(std::clamp<qsizetype>(filterIndex, 0, filters.size() - 1)));
-    }
+    keepQtSettingsOff();
+    OpenFilesDialog dialog(QApplication::activeWindow(), QString::fromStdString(title),
+                           QString::fromStdString(initialFolder), nameFilters(filter), filterIndex);
     if (dialog.exec() != QDialog::Accepted) return {};
-    std::vector<std::string> paths;
-    const QStringList chosen = dialog.selectedFiles();
-    paths.reserve(static_cast<std::size_t>(chosen.size()));
-    for (const QString& path : chosen) paths.push_back(shownPath(path));
-    return paths;
+    return dialog.chosenPaths();
 }
 
 void QtDialogs::messageBox(const std::string& text, const std::optional<std::string>& caption) {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package of this build folder with CPack and checks its control fields (computed
-# library dependencies plus the font and translations) and its file list.
+# library dependencies plus the font and translations, the recommended fonts and platform theme)
+# and its file list.
 set -uo pipefail
 build=$1
 scratch=$build/packaging-check/deb
@@ -39,6 +40,15 @@ for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 fonts-noto-
     qt6-translations-l10n; do
     [[ $depends == *" $needed "* ]] || fail "Depends lacks $needed"
 done
+
+# What the package recommends: the look-alike fonts and the platform theme that gives the desktop's
+# own file dialog.
+recommends=" $(field Recommends | tr ',|' '\n\n' | sed 's/(.*)//; s/ //g' | tr '\n' ' ') "
+echo "Recommends: $(field Recommends)"
+for wanted in fonts-arphic-ukai fonts-arphic-uming qt6-gtk-platformtheme; do
+    [[ $recommends == *" $wanted "* ]] || fail "Recommends lacks $wanted"
+done
+[ "$(field Suggests)" = qt6-xdgdesktopportal-platformtheme ] || fail "Suggests is '$(field Suggests)'"
 
 # The file list: exactly the installed files, owned by root, with the usual modes.
 listing=$(dpkg-deb -c "$deb")

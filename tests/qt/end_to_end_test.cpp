@@ -1,7 +1,10 @@
 // The whole workflow on real files: the four buttons in order, Qt's own dialogs and message box
 // answered as a user answers them, then the files on disk and what the window shows.
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -16,7 +19,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "frontends/qt/main_window.h"
 #include "frontends/qt/qt_dialogs.h"
@@ -217,6 +225,61 @@ TEST_F(EndToEnd, RenumbersThePickedFilesAndLeavesAnUnpickedOneAlone) {
                                      "6.jpg=b.jpg", "说明.txt=说明.txt"}));
     EXPECT_EQ(units().编辑框3.text(), "");
     EXPECT_FALSE(enabled("按钮4"));
+}
+
+// Names as bytes, for names that are not valid UTF-8.
+void makeRawFile(const std::string& path, const std::string& content) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    ASSERT_GE(fd, 0) << path;
+    EXPECT_EQ(::write(fd, content.data(), content.size()), static_cast<ssize_t>(content.size()));
+    ::close(fd);
+}
+
+// "name=content" of every file in the folder, the names as bytes, sorted.
+std::vector<std::string> rawOnDisk(const std::string& folder) {
+    std::vector<std::string> result;
+    DIR* dir = opendir(folder.c_str());
+    if (!dir) return result;
+    while (const dirent* entry = readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name == "." || name == "..") continue;
+        std::ifstream file(folder + "/" + name, std::ios::binary);
+        result.push_back(name + "=" + std::string(std::istreambuf_iterator<char>(file), {}));
+    }
+    closedir(dir);
+    std::sort(result.begin(), result.end());
+    return result;
+}
+
+// Qt shows "x\xff.jpg" as "x\uFFFD.jpg", which is also the name of another file here; its list
+// then holds one line for both. Neither file is renamed for that line: its rename gets its error
+// line. (A name that is not UTF-8 and has no such namesake is not listed by Qt's dialog at all.)
+TEST_F(EndToEnd, ANameThatStandsForSeveralFilesRenamesNoneOfThem) {
+    const std::string f = folder.toStdString();
+    const std::string replacement = "\xEF\xBF\xBD";  // U+FFFD
+    makeRawFile(f + "/x\xFF.jpg", "x, not UTF-8");
+    makeRawFile(f + "/x" + replacement + ".jpg", "x, its namesake");
+    makeRawFile(f + "/a.jpg", "a");
+
+    chooseFolderInDialog();
+    pickExtensionInList("jpg");
+    const QString shown = QStringLiteral("x\uFFFD.jpg");
+    auto answered = answerNextFileDialog(pickInList({shown, QStringLiteral("a.jpg")}));
+    click("按钮2");
+    ASSERT_TRUE(answered->closed);
+    ASSERT_EQ(entryCount(state.currentFiles), 2);
+    click("按钮3");
+    EXPECT_EQ(units().编辑框4.text(), at("1.jpg") + "\r\n" + at("2.jpg") + "\r\n");
+    auto box = answerNextMessageBox(units().日志框);
+    click("按钮4");
+    ASSERT_TRUE(box->closed);
+
+    EXPECT_EQ(rawOnDisk(f),
+              (std::vector<std::string>{"2.jpg=a", "x" + replacement + ".jpg=x, its namesake",
+                                        "x\xFF.jpg=x, not UTF-8"}));
+    const std::string log = units().日志框.text();
+    EXPECT_NE(log.find("重命名为" + at("1.jpg") + "时出现错误。"), std::string::npos) << log;
+    EXPECT_EQ(log.find("重命名为" + at("2.jpg") + "时"), std::string::npos) << log;
 }
 
 }  // namespace

@@ -41,8 +41,10 @@ TEST(QtNameFilters, TurnsDescriptionPatternPairsIntoQtFilters) {
         // The pairs end at the first empty part.
         {"a|*.a||b|*.b|", {"a (*.[aA])"}},
         {"a||b|*.b|", {}},
-        // The empty extension, and one typed with its dot: used as they stand.
-        {"文件|*.|", {"文件 (*.)"}},
+        // The empty extension lists every file to the dialog, which hides those with an extension
+        // itself; one typed with its dot is used as it stands.
+        {"文件|*.|", {"文件 (*)"}},
+        {"文件|*.;*.jpg|", {"文件 (*)"}},
         {".jpg文件|*..jpg|", {".jpg文件 (*..[jJ][pP][gG])"}},
         // The second read's filter, built from the first one's: its "|" end the pairs early.
         {"jpg文件|*.jpg|文件|*.jpg文件|*.jpg||",
@@ -55,6 +57,26 @@ TEST(QtNameFilters, TurnsDescriptionPatternPairsIntoQtFilters) {
     };
     for (const FilterCase& c : cases)
         EXPECT_EQ(utf8(qtNameFilters(c.filterText)), c.expected) << c.filterText;
+}
+
+TEST(QtNameFilters, MarkTheTypesOfFilesWithoutAnExtension) {
+    const std::vector<NameFilter> filters = nameFilters("文件|*.;*.jpg|jpg文件|*.jpg|");
+    ASSERT_EQ(filters.size(), 2u);
+    EXPECT_TRUE(filters[0].withoutExtension);
+    EXPECT_EQ(filters[0].patterns, QStringList{QStringLiteral("*.[jJ][pP][gG]")});
+    EXPECT_FALSE(filters[1].withoutExtension);
+}
+
+TEST(HasNoExtension, NoDotAfterTheFirstCharacterOrADotAtTheEnd) {
+    const struct {
+        const char* name;
+        bool without;
+    } cases[] = {
+        {"README", true}, {".bashrc", true}, {"说明", true},  {"a.", true},
+        {"a.jpg", false}, {"a.b.c", false},  {".a.b", false}, {"..", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(hasNoExtension(QString::fromUtf8(c.name)), c.without) << c.name;
 }
 
 // Qt's own open-file dialog opened on a folder of sample files; returns what it lists.
@@ -93,6 +115,22 @@ TEST_F(ListedByTheOpenFileDialog, TheExtensionInEitherLetterCaseUnderItsPlainDes
     const Seen seen = open("jpg文件|*.jpg|", 2);
     EXPECT_EQ(utf8(seen.names), (std::vector<std::string>{"a.JPG", "b.jpg"}));
     EXPECT_EQ(seen.fileType.toStdString(), "jpg文件");
+}
+
+// Qt reads "*." as "names ending in a dot"; the program's meaning is "no extension". Folders are
+// listed whatever their names.
+TEST_F(ListedByTheOpenFileDialog, TheFilesWithoutAnExtensionForTheEmptyExtension) {
+    for (const char* name : {"README", "说明", "g.", "h.tar.gz"}) {
+        QFile file(QDir(temp.path()).filePath(QString::fromUtf8(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << name;
+    }
+    ASSERT_TRUE(QDir(temp.path()).mkdir(QStringLiteral("子.d")));
+    const Seen seen = open("文件|*.|", 4);
+    EXPECT_EQ(utf8(seen.names), (std::vector<std::string>{"README", "g.", "子.d", "说明"}));
+    EXPECT_EQ(seen.fileType.toStdString(), "文件");
+    // With another pattern beside it, its files too.
+    EXPECT_EQ(utf8(open("文件|*.;*.png|", 5).names),
+              (std::vector<std::string>{"README", "c.png", "g.", "子.d", "说明"}));
 }
 
 TEST_F(ListedByTheOpenFileDialog, EveryFileWithoutAFilter) {

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -230,6 +233,72 @@ TEST_F(RealOpenFileDialog, ANameWithoutTheExtensionTypedByTheUserIsTakenToo) {
               std::vector<std::string>{utf8(path(QStringLiteral("说明.txt")))});
 }
 
+// Qt keeps only the typed names that its list shows and selects; every typed name that exists is
+// the user's choice, whatever the file type lists.
+TEST_F(RealOpenFileDialog, EveryTypedNameComesBackInTheTypedOrderWhateverTheFileTypeLists) {
+    const struct {
+        QStringList typed;
+    } cases[] = {
+        {{QStringLiteral("a.jpg"), QStringLiteral("说明.txt")}},
+        {{QStringLiteral("说明.txt"), QStringLiteral("a.jpg")}},
+        {{QStringLiteral("相片3.jpg"), QStringLiteral("说明.txt"), QStringLiteral("B.JPG")}},
+        // A full path, and one in a folder below, go in as they are.
+        {{path(QStringLiteral("说明.txt")), QStringLiteral("下一层/c.txt")}},
+    };
+    makeFolder(QStringLiteral("下一层"));
+    makeFile(QStringLiteral("下一层/c.txt"));
+    for (const auto& c : cases) {
+        choose(chooseFolder(folder));
+        read("jpg", chooseFiles(c.typed));
+        std::vector<std::string> expected;
+        for (const QString& name : c.typed)
+            expected.push_back(utf8(name.startsWith('/') ? name : path(name)));
+        EXPECT_EQ(entries(state.currentFiles), expected) << utf8(quotedNames(c.typed));
+    }
+}
+
+// The empty extension: the files without one are listed, and one picked there is read.
+TEST_F(RealOpenFileDialog, AFileWithoutAnExtensionIsPickedForTheEmptyExtension) {
+    makeFile(QStringLiteral("说明书"));
+    makeFile(QStringLiteral("README"));
+    Seen seen;
+    read("", noting(seen, 2, pickInList({QStringLiteral("说明书"), QStringLiteral("README")})));
+    EXPECT_EQ(seen.names, (std::vector<std::string>{"README", "说明书"}));
+    EXPECT_EQ(seen.fileType, "文件");
+    EXPECT_EQ(entries(state.currentFiles),
+              (std::vector<std::string>{utf8(path(QStringLiteral("说明书"))),
+                                        utf8(path(QStringLiteral("README")))}));
+}
+
+// A missing name among typed ones is refused with Qt's own warning; the dialog stays open.
+TEST_F(RealOpenFileDialog, ATypedNameThatDoesNotExistIsRefusedWithAWarning) {
+    for (const QStringList& typed :
+         {QStringList{QStringLiteral("a.jpg"), QStringLiteral("gone.jpg")},
+          QStringList{QStringLiteral("gone.txt"), QStringLiteral("说明.txt")}}) {
+        choose(chooseFolder(folder));
+        QString warning;
+        bool openAfterWarning = false;
+        read("jpg", [&](QFileDialog& dialog) {
+            QTimer closeWarning;
+            QObject::connect(&closeWarning, &QTimer::timeout, [&] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    warning = box->text();
+                    box->close();
+                }
+            });
+            closeWarning.start(10);
+            typeIntoNameField(dialog, quotedNames(typed));
+            pressEnterInNameField(dialog);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !warning.isEmpty(); }, 2000));
+            openAfterWarning = dialog.isVisible();
+            cancel()(dialog);
+        });
+        EXPECT_TRUE(warning.contains(QStringLiteral("gone."))) << utf8(warning);
+        EXPECT_TRUE(openAfterWarning);
+        EXPECT_EQ(entryCount(state.currentFiles), 0);
+    }
+}
+
 // Qt refuses a missing name either by keeping its Open button disabled or, when it has not read
 // the folder yet, by a warning box; either way the dialog never returns the name.
 TEST_F(RealOpenFileDialog, RefusesANameThatDoesNotExist) {
@@ -284,6 +353,44 @@ TEST_F(RealDialogsTest, AllFilesOfAFolderWhoseNamesFarExceedSixtyKilobytesAreRea
     std::sort(got.begin(), got.end());
     EXPECT_EQ(got, expected);
     EXPECT_EQ(units().标签2.caption(), "2500个文件");
+}
+
+}  // namespace
+}  // namespace brelquin::test
+
+namespace brelquin::test {
+namespace {
+
+// A large folder: the wait cursor while Qt's dialog selects all of it, and while the choice is
+// taken; none once the work is done.
+TEST_F(RealDialogsTest, ALargeChoiceShowsTheWaitCursorWhileItIsWorkedOn) {
+    const int kFiles = 2500;
+    for (int i = 0; i < kFiles; ++i) makeFile(QStringLiteral("%1.dat").arg(i));
+    choose(chooseFolder(folder));
+    auto cursorNow = [] {
+        const QCursor* cursor = QApplication::overrideCursor();
+        return cursor ? cursor->shape() : Qt::ArrowCursor;
+    };
+    Qt::CursorShape whileSelecting = Qt::ArrowCursor, afterSelecting = Qt::WaitCursor,
+                    whileTaking = Qt::ArrowCursor;
+    read("dat", [&](QFileDialog& dialog) {
+        ASSERT_EQ(shownNames(dialog, kFiles).size(), kFiles);
+        auto* view = dialog.findChild<QAbstractItemView*>(QStringLiteral("listView"));
+        ASSERT_NE(view, nullptr);
+        // Runs after Qt's own handling of the change, still inside the key press.
+        QObject::connect(view->selectionModel(), &QItemSelectionModel::selectionChanged,
+                         [&] { whileSelecting = cursorNow(); });
+        QObject::connect(&dialog, &QDialog::accepted, [&] { whileTaking = cursorNow(); });
+        selectAllInList(dialog);
+        QTest::qWait(50);
+        afterSelecting = cursorNow();
+        clickAcceptButton(dialog);
+    });
+    EXPECT_EQ(whileSelecting, Qt::WaitCursor);
+    EXPECT_EQ(afterSelecting, Qt::ArrowCursor);
+    EXPECT_EQ(whileTaking, Qt::WaitCursor);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(entryCount(state.currentFiles), kFiles);
 }
 
 }  // namespace

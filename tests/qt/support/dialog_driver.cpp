@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QAbstractProxyModel>
 #include <QApplication>
 #include <QCompleter>
 #include <QDialogButtonBox>
@@ -196,9 +197,15 @@ void selectInList(QFileDialog& dialog, const QStringList& names) {
     const QDir folder = dialog.directory();
     bool first = true;
     for (const QString& name : names) {
-        const QModelIndex index = model->index(folder.absoluteFilePath(name));
+        // The view shows the model through the dialog's proxy, when it has one.
+        QModelIndex index;
+        auto shownIndex = [&] {
+            const QModelIndex source = model->index(folder.absoluteFilePath(name));
+            return dialog.proxyModel() ? dialog.proxyModel()->mapFromSource(source) : source;
+        };
         // The dialog reads its folder in the background; wait until the name is shown.
         const bool shown = QTest::qWaitFor([&] {
+            index = shownIndex();
             return index.isValid() && index.parent() == view->rootIndex() &&
                    view->visualRect(index).isValid();
         });

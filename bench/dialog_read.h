@@ -1,0 +1,26 @@
+#pragma once
+// The read-list action through the real open-file dialog: the window's 按钮2 opens the program's
+// own QtDialogs, the benchmark selects every listed file as a user does (Ctrl+A, then Open) and
+// times from the selection to the end of the action, boxes filled; and a bare Qt file dialog
+// answered the same way, as the baseline.
+
+#include <string>
+
+namespace brelquin::bench {
+
+struct DialogRead {
+    double seconds = 0;
+    long long read = 0;  // entries of the current-file list afterwards
+    std::string dialog;  // which dialog showed: Qt's own widget dialog or the desktop's
+};
+
+// Reads `n` files of `folder` (all "*.jpg") through the dialog. Qt's own dialog is driven in this
+// process; the desktop's (a platform theme's) through the X display with xdotool, after waiting
+// `settleSeconds` for it to list the folder.
+DialogRead readThroughDialog(const std::string& folder, int n, double settleSeconds);
+
+// The baseline: a bare QFileDialog on the same folder with the same filter, answered the same
+// way, timed until it has returned its selectedFiles(); no window, none of the program's code.
+DialogRead readThroughPlainDialog(const std::string& folder, int n, double settleSeconds);
+
+}  // namespace brelquin::bench

@@ -1,0 +1,69 @@
+#include "frontends/qt/folder_entries.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <QFile>
+#include <cstring>
+#include <memory>
+
+namespace brelquin {
+namespace {
+
+std::string bytesOf(const QString& text) {
+    return QFile::encodeName(text).toStdString();
+}
+
+std::string joined(const std::string& folder, const std::string& name) {
+    return folder.ends_with('/') ? folder + name : folder + '/' + name;
+}
+
+}  // namespace
+
+QString shownText(const std::string& bytes) {
+    return QFile::decodeName(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
+const FolderEntries::Folder& FolderEntries::folder(const QString& path) {
+    const auto known = folders_.constFind(path);
+    if (known != folders_.cend()) return *known;
+    Folder& f = folders_[path];
+    f.bytes = bytesOf(path);
+    // A folder that cannot be read has no entries to match: its names are then "gone".
+    const std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(f.bytes.c_str()), closedir);
+    if (!dir) return f;
+    while (const dirent* entry = readdir(dir.get())) {
+        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0) continue;
+        const std::string bytes = entry->d_name;
+        // Qt's file model shows each entry by the same decoding.
+        Name& name = f.names[shownText(bytes)];
+        name.several = !name.bytes.empty();
+        name.bytes = bytes;
+        name.type = entry->d_type;
+    }
+    return f;
+}
+
+FolderEntries::Found FolderEntries::find(const QString& path) {
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    if (slash < 0) return {Match::None, bytesOf(path)};
+    const Folder& f = folder(slash == 0 ? QStringLiteral("/") : path.left(slash));
+    const QString shown = path.mid(slash + 1);
+    const auto name = f.names.constFind(shown);
+    if (name == f.names.cend()) return {Match::None, bytesOf(path)};
+    if (!name->several) {
+        Found found{Match::Exact, joined(f.bytes, name->bytes)};
+        if (name->type == DT_DIR) {
+            found.folder = true;
+        } else if (name->type == DT_LNK || name->type == DT_UNKNOWN) {
+            struct stat info;
+            found.folder = stat(found.path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+        }
+        return found;
+    }
+    // No file's name starts with a zero byte, and the rename refuses a path that holds one, so
+    // this path renames nothing; shown, the zero byte is invisible and the path reads as chosen.
+    return {Match::Several, joined(f.bytes, std::string(1, '\0') + bytesOf(shown))};
+}
+
+}  // namespace brelquin

@@ -1,0 +1,28 @@
+#include "frontends/qt/no_extension_view.h"
+
+#include <QFileSystemModel>
+
+namespace brelquin {
+
+void NoExtensionView::useFilter(const NameFilter& filter) {
+    active_ = filter.withoutExtension;
+    others_.clear();
+    for (const QString& pattern : filter.patterns)
+        others_.push_back(QRegularExpression::fromWildcard(pattern, Qt::CaseInsensitive));
+    invalidateFilter();
+}
+
+bool NoExtensionView::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const {
+    if (!active_) return true;
+    const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+    if (!files) return true;
+    const QModelIndex index = files->index(sourceRow, 0, sourceParent);
+    if (files->isDir(index)) return true;
+    const QString name = files->fileName(index);
+    if (hasNoExtension(name)) return true;
+    for (const QRegularExpression& pattern : others_)
+        if (pattern.match(name).hasMatch()) return true;
+    return false;
+}
+
+}  // namespace brelquin

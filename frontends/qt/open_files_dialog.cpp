@@ -1,0 +1,164 @@
+#include "frontends/qt/open_files_dialog.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <algorithm>
+#include <optional>
+
+#include "frontends/qt/busy_cursor.h"
+#include "frontends/qt/folder_entries.h"
+#include "frontends/qt/no_extension_view.h"
+
+namespace brelquin {
+namespace {
+
+QLineEdit* nameField(QFileDialog& dialog) {
+    return dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+}
+
+// Qt's own warning for a name that does not exist, in Qt's own (translated) words.
+void sayNotFound(QFileDialog& dialog, const QString& path) {
+    QMessageBox::warning(&dialog, dialog.windowTitle(),
+                         QFileDialog::tr("%1\nFile not found.\nPlease verify the "
+                                         "correct file name was given.")
+                             .arg(QFileInfo(path).fileName()));
+}
+
+}  // namespace
+
+OpenFilesDialog::OpenFilesDialog(QWidget* parent, const QString& title, const QString& folder,
+                                 std::vector<NameFilter> filters, int filterIndex)
+    : QFileDialog(parent, title, folder), filters_(std::move(filters)) {
+    setFileMode(QFileDialog::ExistingFiles);
+    setAcceptMode(QFileDialog::AcceptOpen);
+    setWindowModality(Qt::ApplicationModal);
+    if (filters_.empty()) return;
+    // The proxy is set only where it is needed, as it costs time on large folders, and only for
+    // Qt's own dialog, before it is first shown (the desktop's dialog lists by its own rules).
+    const bool ownDialog = testOption(QFileDialog::DontUseNativeDialog) ||
+                           QCoreApplication::testAttribute(Qt::AA_DontUseNativeDialogs);
+    if (ownDialog && std::any_of(filters_.begin(), filters_.end(),
+                                 [](const NameFilter& f) { return f.withoutExtension; })) {
+        view_ = new NoExtensionView(this);
+        setProxyModel(view_);
+    }
+    QStringList qtFilters;
+    for (const NameFilter& f : filters_) qtFilters << f.qtFilter;
+    // The list of types shows the descriptions alone, not the case-blind patterns.
+    setOption(QFileDialog::HideNameFilterDetails);
+    setNameFilters(qtFilters);
+    const QString chosen =
+        qtFilters.value(std::clamp<qsizetype>(filterIndex, 0, qtFilters.size() - 1));
+    selectNameFilter(chosen);
+}
+
+void OpenFilesDialog::useFilter(int index) {
+    if (!view_) return;
+    view_->useFilter(index >= 0 && static_cast<std::size_t>(index) < filters_.size()
+                         ? filters_[static_cast<std::size_t>(index)]
+                         : NameFilter{});
+}
+
+void OpenFilesDialog::showEvent(QShowEvent* event) {
+    QFileDialog::showEvent(event);
+    if (watched_) return;
+    watched_ = true;
+    QLineEdit* field = nameField(*this);
+    if (!field) return;  // the desktop's own dialog
+    showBusyOnLargeSelections(*this);
+    connect(field, &QLineEdit::textEdited, this,
+            [this](const QString& text) { typedText_ = text; });
+    if (!view_ && std::any_of(filters_.begin(), filters_.end(),
+                              [](const NameFilter& f) { return f.withoutExtension; })) {
+        // Qt's own dialog where no native one was asked against but none is offered either.
+        view_ = new NoExtensionView(this);
+        setProxyModel(view_);
+    }
+    if (view_) {
+        // The list of types shows descriptions only; its position names the type.
+        if (auto* types = findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) {
+            connect(types, &QComboBox::currentIndexChanged, this,
+                    [this](int index) { useFilter(index); });
+            useFilter(types->currentIndex());
+        }
+    }
+}
+
+// The names of the field as Qt reads them: one name, or several each in double quotes; relative
+// to the dialog's folder unless full, "~" for the home folder.
+QStringList OpenFilesDialog::typedPaths(const QString& text) const {
+    QStringList names;
+    if (!text.contains(QLatin1Char('"'))) {
+        names << text;
+    } else {
+        const QStringList parts = text.split(QLatin1Char('"'));
+        for (qsizetype i = 1; i < parts.size(); i += 2) names << parts[i];
+    }
+    const QDir folder = directory();
+    QStringList paths;
+    for (const QString& name : names) {
+        const bool home = name == QLatin1String("~") || name.startsWith(QLatin1String("~/"));
+        paths << QDir::cleanPath(home ? QDir::homePath() + name.mid(1)
+                                      : folder.absoluteFilePath(name));
+    }
+    return paths;
+}
+
+void OpenFilesDialog::accept() {
+    QLineEdit* field = nameField(*this);
+    if (!field) {
+        // The desktop's own dialog: its choice is matched in chosenPaths().
+        QFileDialog::accept();
+        return;
+    }
+    // While the user types, Qt selects in its list the typed names that it lists, and returns
+    // only those; once the user picks in the list, Qt writes the picked names into the field.
+    // So the field's text is the choice exactly when the user wrote it last.
+    const QString text = field->text();
+    const bool typed = !text.isEmpty() && text == typedText_;
+    const QStringList paths = typed ? typedPaths(text) : selectedFiles();
+    if (paths.isEmpty()) return;
+
+    std::optional<BusyCursor> busy;
+    busy.emplace(paths.size() >= kLargeChoice);
+    FolderEntries entries;
+    std::vector<std::string> chosen;
+    chosen.reserve(static_cast<std::size_t>(paths.size()));
+    for (const QString& path : paths) {
+        FolderEntries::Found found = entries.find(path);
+        if (found.match == FolderEntries::Match::None && !QFileInfo::exists(path)) {
+            busy.reset();  // the warning waits for the user
+            sayNotFound(*this, path);
+            return;
+        }
+        if (found.folder ||
+            (found.match == FolderEntries::Match::None && QFileInfo(path).isDir())) {
+            // As in Qt's dialog: a folder given as a name is opened.
+            setDirectory(path);
+            field->clear();
+            typedText_.clear();
+            return;
+        }
+        chosen.push_back(std::move(found.path));
+    }
+    chosen_ = std::move(chosen);
+    chosenHere_ = true;
+    QDialog::accept();
+}
+
+std::vector<std::string> OpenFilesDialog::chosenPaths() const {
+    if (chosenHere_) return chosen_;
+    const QStringList paths = selectedFiles();
+    const BusyCursor busy(paths.size() >= kLargeChoice);
+    FolderEntries entries;
+    std::vector<std::string> chosen;
+    chosen.reserve(static_cast<std::size_t>(paths.size()));
+    for (const QString& path : paths) chosen.push_back(entries.find(path).path);
+    return chosen;
+}
+
+}  // namespace brelquin

@@ -1,0 +1,49 @@
+#pragma once
+// The open-file dialog for several existing files. What Qt's QFileDialog does not do as the
+// program needs is done here:
+// - names that the user typed into the name field come back all, in the typed order, also those
+//   that the file type does not list (Qt keeps only the names that its list shows);
+// - each chosen file is found again among its folder's entries by its bytes (folder_entries.h),
+//   so that a name that is not valid UTF-8 never turns into another file;
+// - a file type for the files without an extension lists them (no_extension_view.h);
+// - a large choice shows the wait cursor (busy_cursor.h).
+
+#include <QFileDialog>
+#include <QString>
+#include <string>
+#include <vector>
+
+#include "frontends/qt/file_filter.h"
+
+namespace brelquin {
+
+class NoExtensionView;
+
+class OpenFilesDialog : public QFileDialog {
+  public:
+    // `filters` may be empty (no file type); `filterIndex` is clamped to the list.
+    OpenFilesDialog(QWidget* parent, const QString& title, const QString& folder,
+                    std::vector<NameFilter> filters, int filterIndex);
+
+    // After an accepted exec(): the full paths, as bytes, of the chosen files in the dialog's
+    // order. A name that matches no entry of its folder exactly comes as a path that names no
+    // file, so that its rename fails instead of renaming another file.
+    std::vector<std::string> chosenPaths() const;
+
+    void accept() override;
+
+  private:
+    void useFilter(int index);
+    QStringList typedPaths(const QString& text) const;
+    // The wait cursor once the widgets exist (they are made when the dialog is first shown).
+    void showEvent(QShowEvent* event) override;
+
+    std::vector<NameFilter> filters_;
+    NoExtensionView* view_ = nullptr;
+    QString typedText_;  // the name field's text as the user last edited it
+    bool chosenHere_ = false;
+    std::vector<std::string> chosen_;
+    bool watched_ = false;
+};
+
+}  // namespace brelquin

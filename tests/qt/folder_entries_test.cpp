@@ -1,0 +1,90 @@
+// Paths as Qt returns them, found again among the folder's entries by their bytes.
+
+#include "frontends/qt/folder_entries.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "platform/file_rename.h"
+
+namespace brelquin {
+namespace {
+
+const std::string kReplacement = "\xEF\xBF\xBD";  // U+FFFD as UTF-8
+
+class FolderEntriesTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(temp.isValid());
+        folder = QDir(temp.path()).canonicalPath().toStdString();
+        for (const std::string& name :
+             {std::string("y\xFE.jpg"), std::string("x\xFF.jpg"), "x" + kReplacement + ".jpg",
+              std::string("z\xFA.jpg"), std::string("z\xFB.jpg"), std::string("a.jpg"),
+              std::string("相片.jpg")}) {
+            const int fd = ::open((folder + "/" + name).c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+            ASSERT_GE(fd, 0) << name;
+            ::close(fd);
+        }
+        ASSERT_EQ(::mkdir((folder + "/d").c_str(), 0755), 0);
+        ASSERT_EQ(::symlink("d", (folder + "/link").c_str()), 0);
+    }
+    // The path as Qt gives it for these bytes.
+    QString shown(const std::string& name) const { return shownText(folder + "/" + name); }
+
+    QTemporaryDir temp;
+    std::string folder;
+};
+
+TEST_F(FolderEntriesTest, FindsEachPathAsTheBytesOfTheOneEntryThatShowsSo) {
+    using Match = FolderEntries::Match;
+    const struct {
+        std::string name;  // bytes, shown as Qt shows them
+        Match match;
+        std::string bytes;  // of the found name, for an exact match
+        bool folder;
+    } cases[] = {
+        {"y\xFE.jpg", Match::Exact, "y\xFE.jpg", false},
+        {"a.jpg", Match::Exact, "a.jpg", false},
+        {"相片.jpg", Match::Exact, "相片.jpg", false},
+        {"d", Match::Exact, "d", true},
+        {"link", Match::Exact, "link", true},
+        // Shown alike: "x\xff.jpg" and its namesake, two names that are both not UTF-8.
+        {"x\xFF.jpg", Match::Several, "", false},
+        {"z\xFA.jpg", Match::Several, "", false},
+        {"gone.jpg", Match::None, "", false},
+    };
+    FolderEntries entries;
+    for (const auto& c : cases) {
+        const FolderEntries::Found found = entries.find(shown(c.name));
+        EXPECT_EQ(found.match, c.match) << c.name;
+        EXPECT_EQ(found.folder, c.folder) << c.name;
+        if (c.match == Match::Exact) {
+            EXPECT_EQ(found.path, folder + "/" + c.bytes);
+        } else if (c.match == Match::None) {
+            EXPECT_EQ(found.path, folder + "/" + c.name);
+        }
+    }
+    EXPECT_EQ(entries.find(QStringLiteral("/no/such/folder/a.jpg")).match, Match::None);
+}
+
+// What stands for several files reads as the path Qt showed and renames none of them.
+TEST_F(FolderEntriesTest, APathForSeveralFilesNamesNone) {
+    const FolderEntries::Found found = FolderEntries().find(shown("x\xFF.jpg"));
+    ASSERT_EQ(found.match, FolderEntries::Match::Several);
+    std::string visible = found.path;
+    std::erase(visible, '\0');
+    EXPECT_EQ(visible, folder + "/x" + kReplacement + ".jpg");
+    EXPECT_FALSE(renameWithoutReplacing(found.path, folder + "/1.jpg"));
+    struct stat info;
+    EXPECT_NE(::lstat((folder + "/1.jpg").c_str(), &info), 0);
+    EXPECT_EQ(::lstat((folder + "/x" + kReplacement + ".jpg").c_str(), &info), 0);
+    EXPECT_EQ(::lstat((folder + "/x\xFF.jpg").c_str(), &info), 0);
+}
+
+}  // namespace
+}  // namespace brelquin
