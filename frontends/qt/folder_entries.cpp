@@ -63,7 +63,9 @@ FolderEntries::Found FolderEntries::find(const QString& path) {
     }
     // No file's name starts with a zero byte, and the rename refuses a path that holds one, so
     // this path renames nothing; shown, the zero byte is invisible and the path reads as chosen.
-    return {Match::Several, joined(f.bytes, std::string(1, '\0') + bytesOf(shown))};
+    std::string unmatchable(1, '\0');
+    unmatchable += bytesOf(shown);
+    return {Match::Several, joined(f.bytes, unmatchable)};
 }
 
 }  // namespace brelquin
