@@ -29,99 +29,26 @@
 #include "frontends/qt/main_window.h"
 #include "frontends/qt/qt_dialogs.h"
 #include "support/dialog_driver.h"
+#include "support/temp_folder.h"
+#include "support/window_fixture.h"
 
 namespace brelquin::test {
 namespace {
 
-// What a message box showed when the user closed it with its OK button.
-struct SeenBox {
-    bool closed = false;
-    QString text, title;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    qsizetype buttons = 0;
-    std::string logAtBox;  // the log as it stood while the box was open
-};
-
-// Waits for the next modal QMessageBox, notes what it shows and presses its OK button. Returns at
-// once; schedule it before the click that shows the box.
-std::shared_ptr<const SeenBox> answerNextMessageBox(const EditBox& log) {
-    auto seen = std::make_shared<SeenBox>();
-    auto* timer = new QTimer;
-    auto clock = std::make_shared<QElapsedTimer>();
-    clock->start();
-    QObject::connect(timer, &QTimer::timeout, [timer, seen, clock, &log] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible()) {
-            if (clock->elapsed() > 10000) {
-                ADD_FAILURE() << "no message box appeared";
-                timer->deleteLater();
-                timer->stop();
-            }
-            return;
-        }
-        timer->stop();
-        timer->deleteLater();
-        seen->text = box->text();
-        seen->title = box->windowTitle();
-        seen->icon = box->icon();
-        seen->buttons = box->buttons().size();
-        seen->logAtBox = log.text();
-        QAbstractButton* ok = box->button(QMessageBox::Ok);
-        if (!ok) {
-            ADD_FAILURE() << "the message box has no OK button";
-            box->close();
-            return;
-        }
-        QTest::mouseClick(ok, Qt::LeftButton);
-        seen->closed = !box->isVisible();
-    });
-    timer->start(10);
-    return seen;
-}
-
-class EndToEnd : public ::testing::Test {
+class EndToEnd : public RealDialogsWindowTest {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(temp.isValid());
-        folder = QDir(temp.path()).canonicalPath() + QStringLiteral("/相片");
-        ASSERT_TRUE(QDir().mkpath(folder));
-        window = std::make_unique<MainWindow>(state, dialogs);
-        window->showCentred();
-        QApplication::setActiveWindow(window.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        temp.makeFolder(QStringLiteral("相片"));
+        RealDialogsWindowTest::SetUp();
     }
 
     std::string at(const QString& name) const { return (folder + "/" + name).toStdString(); }
-    void makeFile(const QString& name) const {
-        QFile file(folder + "/" + name);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(name.toUtf8());  // each file holds its first name
-    }
-    // "name=content" of every file in the folder, sorted by name.
-    QStringList onDisk() const {
-        QStringList result;
-        const QDir d(folder);
-        for (const QString& name : d.entryList(QDir::Files, QDir::Name)) {
-            QFile file(d.filePath(name));
-            EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-            result << name + "=" + QString::fromUtf8(file.readAll());
-        }
-        return result;
-    }
-
-    template <typename W>
-    W* unit(const char* name) const {
-        auto* w = window->findChild<W*>(QString::fromUtf8(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-    Units& units() { return window->units(); }
-    void click(const char* name) { QTest::mouseClick(unit<QPushButton>(name), Qt::LeftButton); }
-    bool enabled(const char* name) { return unit<QPushButton>(name)->isEnabled(); }
-    // The unit that has the focus in the window, or gets it once the window is active again after
-    // a dialog.
-    std::string focusInWindow() const {
-        return window->focusWidget() ? window->focusWidget()->objectName().toStdString() : "";
+    // Each file holds its first name.
+    void makeFile(const QString& name) const { temp.makeFile("相片/" + name, name.toUtf8()); }
+    QStringList onDisk() const { return temp.onDisk(QStringLiteral("相片")); }
+    // The pass's box answered, with the log as it stood while the box was open.
+    std::shared_ptr<const SeenBox> answerCompletionBox() {
+        return answerNextMessageBox([this] { logAtBox = units().日志框.text(); });
     }
 
     void chooseFolderInDialog() {
@@ -149,11 +76,9 @@ class EndToEnd : public ::testing::Test {
         QTest::keyClicks(box, digits);
     }
 
-    QTemporaryDir temp;
-    QString folder;
-    State state;
-    QtDialogs dialogs;
-    std::unique_ptr<MainWindow> window;
+    TempFolder temp;
+    const QString folder = temp.path(QStringLiteral("相片"));
+    std::string logAtBox;
 };
 
 TEST_F(EndToEnd, RenumbersThePickedFilesAndLeavesAnUnpickedOneAlone) {
@@ -189,7 +114,7 @@ TEST_F(EndToEnd, RenumbersThePickedFilesAndLeavesAnUnpickedOneAlone) {
     EXPECT_EQ(focusInWindow(), "编辑框4") << "not on to the start button";
 
     // The pass: b.jpg cannot take the name of the unpicked 2.jpg.
-    auto box = answerNextMessageBox(units().日志框);
+    auto box = answerCompletionBox();
     click("按钮4");
     ASSERT_TRUE(box->closed);
     EXPECT_EQ(box->text, "整理完成！");
@@ -197,7 +122,7 @@ TEST_F(EndToEnd, RenumbersThePickedFilesAndLeavesAnUnpickedOneAlone) {
     EXPECT_EQ(box->icon, QMessageBox::NoIcon);
     EXPECT_EQ(box->buttons, 1);
     log += "\r\n错误：文件" + at("b.jpg") + "重命名为" + at("2.jpg") + "时出现错误。\r\n";
-    EXPECT_EQ(box->logAtBox, log);
+    EXPECT_EQ(logAtBox, log);
     log += "\r\n整理完成！\r\n";
     EXPECT_EQ(units().日志框.text(), log);
     EXPECT_EQ(onDisk(), QStringList({"1.jpg=a.jpg", "2.jpg=2.jpg", "3.jpg=3.jpg", "b.jpg=b.jpg",
@@ -216,7 +141,7 @@ TEST_F(EndToEnd, RenumbersThePickedFilesAndLeavesAnUnpickedOneAlone) {
     typeStartNumber("5");
     click("按钮3");
     EXPECT_EQ(units().编辑框4.text(), at("5.jpg") + "\r\n" + at("6.jpg") + "\r\n");
-    box = answerNextMessageBox(units().日志框);
+    box = answerCompletionBox();
     click("按钮4");
     ASSERT_TRUE(box->closed);
     log += "读取完成！\r\n共计指定2个文件\r\n\r\n整理完成！\r\n";
@@ -270,7 +195,7 @@ TEST_F(EndToEnd, ANameThatStandsForSeveralFilesRenamesNoneOfThem) {
     ASSERT_EQ(entryCount(state.currentFiles), 2);
     click("按钮3");
     EXPECT_EQ(units().编辑框4.text(), at("1.jpg") + "\r\n" + at("2.jpg") + "\r\n");
-    auto box = answerNextMessageBox(units().日志框);
+    auto box = answerCompletionBox();
     click("按钮4");
     ASSERT_TRUE(box->closed);
 

@@ -11,20 +11,18 @@
 
 #include "frontends/qt/qt_dialogs.h"
 #include "support/dialog_driver.h"
+#include "support/temp_folder.h"
+#include "support/test_text.h"
 
 namespace brelquin {
 namespace {
+
+using test::utf8;
 
 struct FilterCase {
     const char* filterText;
     std::vector<std::string> expected;
 };
-
-std::vector<std::string> utf8(const QStringList& list) {
-    std::vector<std::string> texts;
-    for (const QString& s : list) texts.push_back(s.toStdString());
-    return texts;
-}
 
 TEST(QtNameFilters, TurnsDescriptionPatternPairsIntoQtFilters) {
     const FilterCase cases[] = {
@@ -83,11 +81,8 @@ TEST(HasNoExtension, NoDotAfterTheFirstCharacterOrADotAtTheEnd) {
 class ListedByTheOpenFileDialog : public ::testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(temp.isValid());
-        for (const char* name : {"a.JPG", "b.jpg", "c.png", "d.jpeg", "e.相片", "f.j pg"}) {
-            QFile file(QDir(temp.path()).filePath(QString::fromUtf8(name)));
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << name;
-        }
+        for (const char* name : {"a.JPG", "b.jpg", "c.png", "d.jpeg", "e.相片", "f.j pg"})
+            temp.makeFile(QString::fromUtf8(name));
     }
 
     struct Seen {
@@ -103,12 +98,12 @@ class ListedByTheOpenFileDialog : public ::testing::Test {
                 seen.fileType = types->currentText();
             test::cancel()(dialog);
         });
-        QtDialogs().openFiles("t", filterText, 0, temp.path().toStdString());
+        QtDialogs().openFiles("t", filterText, 0, temp.root().toStdString());
         EXPECT_TRUE(outcome->closed);
         return seen;
     }
 
-    QTemporaryDir temp;
+    test::TempFolder temp;
 };
 
 TEST_F(ListedByTheOpenFileDialog, TheExtensionInEitherLetterCaseUnderItsPlainDescription) {
@@ -120,11 +115,9 @@ TEST_F(ListedByTheOpenFileDialog, TheExtensionInEitherLetterCaseUnderItsPlainDes
 // Qt reads "*." as "names ending in a dot"; the program's meaning is "no extension". Folders are
 // listed whatever their names.
 TEST_F(ListedByTheOpenFileDialog, TheFilesWithoutAnExtensionForTheEmptyExtension) {
-    for (const char* name : {"README", "说明", "g.", "h.tar.gz"}) {
-        QFile file(QDir(temp.path()).filePath(QString::fromUtf8(name)));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << name;
-    }
-    ASSERT_TRUE(QDir(temp.path()).mkdir(QStringLiteral("子.d")));
+    for (const char* name : {"README", "说明", "g.", "h.tar.gz"})
+        temp.makeFile(QString::fromUtf8(name));
+    temp.makeFolder(QStringLiteral("子.d"));
     const Seen seen = open("文件|*.|", 4);
     EXPECT_EQ(utf8(seen.names), (std::vector<std::string>{"README", "g.", "子.d", "说明"}));
     EXPECT_EQ(seen.fileType.toStdString(), "文件");

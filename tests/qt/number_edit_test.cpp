@@ -105,31 +105,18 @@ TEST_F(StartNumberBox, ItsOwnContextMenuDoesNotRewriteIt) {
     EXPECT_EQ(box->text(), "");
 }
 
-// A FakeDialogs that notes what the start-number box holds when the folder dialog opens.
-class NotingDialogs : public FakeDialogs {
-  public:
-    QLineEdit* box = nullptr;
-    QString seen;
-    std::string browseForFolder(const std::string& title) override {
-        seen = box->text();
-        return FakeDialogs::browseForFolder(title);
-    }
-};
+using StartNumberBoxAndButtons = WindowTest;
 
-TEST(StartNumberBoxAndButtons, AClickedButtonFindsTheRewrittenText) {
-    State state;
-    NotingDialogs dialogs;
-    MainWindow window(state, dialogs);
-    window.showCentred();
-    QApplication::setActiveWindow(&window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    dialogs.box = window.findChild<QLineEdit*>("编辑框5");
-    dialogs.box->setFocus();
-    dialogs.box->clear();
-    QTest::keyClicks(dialogs.box, "007");
-    QTest::mouseClick(window.findChild<QPushButton*>("按钮1"), Qt::LeftButton);
+TEST_F(StartNumberBoxAndButtons, AClickedButtonFindsTheRewrittenText) {
+    auto* box = unit<QLineEdit>("编辑框5");
+    QString seen;
+    dialogs.whileFolderDialogOpen = [&] { seen = box->text(); };
+    box->setFocus();
+    box->clear();
+    QTest::keyClicks(box, "007");
+    click("按钮1");
     ASSERT_EQ(dialogs.folderTitles.size(), 1u);
-    EXPECT_EQ(dialogs.seen, "7");
+    EXPECT_EQ(seen, "7");
 }
 
 }  // namespace

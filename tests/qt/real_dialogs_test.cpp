@@ -22,25 +22,12 @@
 #include "frontends/qt/main_window.h"
 #include "frontends/qt/qt_dialogs.h"
 #include "support/dialog_driver.h"
+#include "support/temp_folder.h"
+#include "support/test_text.h"
+#include "support/window_fixture.h"
 
 namespace brelquin::test {
 namespace {
-
-std::string utf8(const QString& s) {
-    return s.toStdString();
-}
-
-std::vector<std::string> utf8(const QStringList& list) {
-    std::vector<std::string> texts;
-    for (const QString& s : list) texts.push_back(utf8(s));
-    return texts;
-}
-
-std::vector<std::string> entries(const TextList& list) {
-    std::vector<std::string> texts;
-    for (long long k = 1; k <= entryCount(list); ++k) texts.push_back(list.entry(k));
-    return texts;
-}
 
 // What a file dialog showed while it was open.
 struct Seen {
@@ -50,29 +37,11 @@ struct Seen {
     std::vector<std::string> names;  // listed in its folder, sorted
 };
 
-class RealDialogsTest : public ::testing::Test {
+class RealDialogsTest : public RealDialogsWindowTest {
   protected:
-    void SetUp() override {
-        ASSERT_TRUE(temp.isValid());
-        folder = QDir(temp.path()).canonicalPath();
-        window = std::make_unique<MainWindow>(state, dialogs);
-        window->showCentred();
-        QApplication::setActiveWindow(window.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    }
-
-    QString path(const QString& name) const { return folder + QLatin1Char('/') + name; }
-    void makeFile(const QString& name) {
-        QFile file(path(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << utf8(name);
-    }
-    void makeFolder(const QString& name) { ASSERT_TRUE(QDir(folder).mkpath(name)) << utf8(name); }
-
-    void click(const char* name) {
-        auto* button = window->findChild<QPushButton*>(QString::fromUtf8(name));
-        ASSERT_NE(button, nullptr) << name;
-        QTest::mouseClick(button, Qt::LeftButton);
-    }
+    QString path(const QString& name) const { return temp.path(name); }
+    void makeFile(const QString& name) { temp.makeFile(name); }
+    void makeFolder(const QString& name) { temp.makeFolder(name); }
 
     // Notes what the dialog shows (waiting until it lists at least `listed` names), then answers.
     FileDialogAnswer noting(Seen& seen, int listed, FileDialogAnswer answer) {
@@ -106,13 +75,8 @@ class RealDialogsTest : public ::testing::Test {
         EXPECT_TRUE(outcome->closed);
     }
 
-    Units& units() { return window->units(); }
-
-    QTemporaryDir temp;
-    QString folder;
-    State state;
-    QtDialogs dialogs;
-    std::unique_ptr<MainWindow> window;
+    TempFolder temp;
+    const QString folder = temp.root();
 };
 
 TEST_F(RealDialogsTest, TheFolderDialogListsFoldersOnlyAndGivesTheTypedFolderInFull) {
@@ -146,36 +110,16 @@ TEST_F(RealDialogsTest, AFolderPickedInTheListIsChosenToo) {
     EXPECT_EQ(state.folderText, utf8(path(QStringLiteral("子文件夹"))));
 }
 
-// Closes the next message box with its OK button, noting its caption and text.
-void answerNextMessageBox(QString& caption, QString& text) {
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, &caption, &text] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible()) return;
-        caption = box->windowTitle();
-        text = box->text();
-        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-        timer->stop();
-        timer->deleteLater();
-    });
-    timer->start();
-    QTimer::singleShot(10000, timer, [timer] {
-        ADD_FAILURE() << "no message box appeared";
-        timer->deleteLater();
-    });
-}
-
 TEST_F(RealDialogsTest, ACancelledFolderDialogLeavesNoFolderAndTheReadSaysSo) {
     choose(cancel());
     EXPECT_EQ(state.folderText, "");
     EXPECT_EQ(units().编辑框1.text(), "");
 
-    QString caption, text;
-    answerNextMessageBox(caption, text);
+    auto box = answerNextMessageBox();
     click("按钮2");
-    EXPECT_EQ(utf8(caption), "信息：");
-    EXPECT_EQ(utf8(text), "未选择文件夹");
+    ASSERT_TRUE(box->closed);
+    EXPECT_EQ(utf8(box->title), "信息：");
+    EXPECT_EQ(utf8(box->text), "未选择文件夹");
 }
 
 class RealOpenFileDialog : public RealDialogsTest {

@@ -15,6 +15,7 @@
 
 #include "platform/file_rename.h"
 #include "renaming/rename_pass.h"
+#include "support/temp_folder.h"
 #include "support/window_fixture.h"
 
 namespace brelquin::test {
@@ -33,31 +34,16 @@ class RenamePass : public WindowTest {
   protected:
     void SetUp() override {
         WindowTest::SetUp();
-        ASSERT_TRUE(dir.isValid());
-        ASSERT_TRUE(QDir(dir.path()).mkpath("相片"));
+        temp.makeFolder("相片");
     }
 
-    std::string path(const QString& name) const { return dir.filePath(name).toStdString(); }
-    void write(const QString& name) const {
-        QFile file(dir.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(name.toUtf8());  // each file holds its first name
-    }
-    // The files in `folder` with their contents, "name=content", sorted by name.
-    QStringList onDisk(const QString& folder) const {
-        QStringList result;
-        const QDir d(dir.filePath(folder));
-        for (const QString& name : d.entryList(QDir::Files, QDir::Name)) {
-            QFile file(d.filePath(name));
-            EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-            result << name + "=" + QString::fromUtf8(file.readAll());
-        }
-        return result;
-    }
+    std::string path(const QString& name) const { return temp.path(name).toStdString(); }
+    // Each file holds its first name.
+    void write(const QString& name) const { temp.makeFile(name, name.toUtf8()); }
+    QStringList onDisk(const QString& folder) const { return temp.onDisk(folder); }
 
-    // The state that a read and a preview leave behind, then a click on 按钮4 (or the pass run
-    // with other dialogs).
-    void runPass(TextList current, TextList next, Dialogs* otherDialogs = nullptr) {
+    // The state that a read and a preview leave behind, then a click on 按钮4.
+    void runPass(TextList current, TextList next) {
         state.currentFiles = std::move(current);
         state.newNames = std::move(next);
         units().编辑框3.setText(kFilterText);
@@ -65,18 +51,24 @@ class RenamePass : public WindowTest {
         units().日志框.setText(kEarlierLog);
         units().按钮4.setDisabled(false);
         dialogs.messageBoxes.clear();
-        if (otherDialogs)
-            renamePass(units(), state, *otherDialogs);
-        else
-            click("按钮4");
+        click("按钮4");
     }
+    // Records the log, and the modal window, as they stand when each box is shown.
+    void watchMessageBoxes() {
+        dialogs.whileMessageBoxOpen = [this] {
+            logAtBox.push_back(units().日志框.text());
+            modalAtBox.push_back(QApplication::activeModalWidget());
+        };
+    }
+    std::vector<std::string> logAtBox;
+    std::vector<QWidget*> modalAtBox;
     void expectPassEnded() {
         EXPECT_EQ(units().编辑框3.text(), "");
         EXPECT_FALSE(unit<QPushButton>("按钮4")->isEnabled());
         EXPECT_EQ(units().编辑框4.text(), "preview\r\n");
     }
 
-    QTemporaryDir dir;
+    TempFolder temp;
 };
 
 TEST_F(RenamePass, RenamesTheWorkedExampleAndReportsTheClash) {
@@ -131,12 +123,8 @@ TEST_F(RenamePass, TriesEachPairOnceInListOrder) {
     for (const PassCase& c : cases) {
         SCOPED_TRACE(c.what);
         const QString folder = QString::number(++caseNumber);
-        ASSERT_TRUE(QDir(dir.path()).mkpath(folder));
-        for (const QString& name : c.files) {
-            QFile file(dir.filePath(folder + "/" + name));
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(name.toUtf8());
-        }
+        temp.makeFolder(folder);
+        for (const QString& name : c.files) temp.makeFile(folder + "/" + name, name.toUtf8());
         std::vector<std::string> current, next;
         for (const auto& [from, to] : c.pairs) {
             current.push_back(path(folder + "/" + from));
@@ -189,29 +177,12 @@ TEST_F(RenamePass, RenamesNothingWhenTheListsDoNotPairUp) {
     }
 }
 
-// Records the log as it stands when each box is shown.
-class LogWatchingDialogs : public FakeDialogs {
-  public:
-    explicit LogWatchingDialogs(const EditBox& log) : log_(log) {}
-    void messageBox(const std::string& text, const std::optional<std::string>& caption) override {
-        logAtBox.push_back(log_.text());
-        modalAtBox.push_back(QApplication::activeModalWidget());
-        FakeDialogs::messageBox(text, caption);
-    }
-    std::vector<std::string> logAtBox;
-    std::vector<QWidget*> modalAtBox;
-
-  private:
-    const EditBox& log_;
-};
-
 TEST_F(RenamePass, WritesTheErrorLinesBeforeAndTheCompletionLineAfterTheBox) {
-    LogWatchingDialogs watching(units().日志框);
+    watchMessageBoxes();
     runPass(TextList(std::vector<std::string>{path("gone")}),
-            TextList(std::vector<std::string>{path("1")}), &watching);
-    EXPECT_EQ(watching.logAtBox,
-              std::vector<std::string>{kEarlierLog + errorLine(path("gone"), path("1"))});
-    EXPECT_EQ(units().日志框.text(), watching.logAtBox.front() + kCompletionLine);
+            TextList(std::vector<std::string>{path("1")}));
+    EXPECT_EQ(logAtBox, std::vector<std::string>{kEarlierLog + errorLine(path("gone"), path("1"))});
+    EXPECT_EQ(units().日志框.text(), logAtBox.front() + kCompletionLine);
     expectPassEnded();
 }
 
@@ -260,8 +231,8 @@ TEST_F(RenamePass, ShowsAModalProgressIndicatorDuringALongPass) {
         current.push_back(path(QString("相片/照片%1.jpg").arg(i)));
         next.push_back(path(QString("相片/%1.jpg").arg(i)));
     }
-    LogWatchingDialogs watching(units().日志框);
-    runPass(TextList(current), TextList(next), &watching);
+    watchMessageBoxes();
+    runPass(TextList(current), TextList(next));
     replaceRenameCalls(system);
 
     EXPECT_EQ(SlowRenames::calls, SlowRenames::kFiles);
@@ -274,8 +245,8 @@ TEST_F(RenamePass, ShowsAModalProgressIndicatorDuringALongPass) {
     EXPECT_TRUE(SlowRenames::visibleAfterEscape);  // neither Esc nor closing ends its modality
     EXPECT_TRUE(dialogs.folderTitles.empty());     // the click on 按钮1 was blocked
     // Gone before the completion box; the pass ends as usual.
-    EXPECT_EQ(watching.modalAtBox, std::vector<QWidget*>{nullptr});
-    EXPECT_EQ(watching.messageBoxes, std::vector<MessageBoxCall>{kCompletionBox});
+    EXPECT_EQ(modalAtBox, std::vector<QWidget*>{nullptr});
+    EXPECT_EQ(dialogs.messageBoxes, std::vector<MessageBoxCall>{kCompletionBox});
     EXPECT_EQ(units().日志框.text(), kEarlierLog + std::string(kCompletionLine));
     expectPassEnded();
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/path_separator.h"
+#include "support/test_text.h"
 #include "support/window_fixture.h"
 
 namespace brelquin::test {
@@ -22,12 +23,6 @@ std::string native(std::string path) {
 std::vector<std::string> native(std::vector<std::string> paths) {
     for (std::string& p : paths) p = native(p);
     return paths;
-}
-
-std::string lines(const std::vector<std::string>& texts) {
-    std::string joined;
-    for (const std::string& t : texts) joined += t + "\r\n";
-    return joined;
 }
 
 class PreviewTest : public WindowTest {

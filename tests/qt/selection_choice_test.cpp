@@ -11,7 +11,6 @@ namespace {
 
 class FolderChoice : public WindowTest {
   protected:
-    bool enabled(const char* button) { return unit<QPushButton>(button)->isEnabled(); }
     QColor folderBoxColour() { return unit<QLineEdit>("编辑框1")->palette().color(QPalette::Text); }
 };
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/test_text.h"
 #include "support/window_fixture.h"
 
 namespace brelquin::test {
@@ -12,16 +13,8 @@ namespace {
 
 using Paths = std::vector<std::string>;
 
-std::string lines(const Paths& paths) {
-    std::string joined;
-    for (const std::string& p : paths) joined += p + "\r\n";
-    return joined;
-}
-
 class ReadList : public WindowTest {
   protected:
-    bool enabled(const char* button) { return unit<QPushButton>(button)->isEnabled(); }
-
     // A folder choice answered with `folder`, then the extension typed into 编辑框3.
     void chooseFolderAndType(const std::string& folder, const char* extension) {
         dialogs.folderAnswers.push_back(folder);

@@ -254,4 +254,40 @@ void clickCancelButton(QFileDialog& dialog) {
         QTest::mouseClick(button, Qt::LeftButton);
 }
 
+std::shared_ptr<const SeenBox> answerNextMessageBox(std::function<void()> whileOpen,
+                                                    std::chrono::milliseconds timeout) {
+    auto seen = std::make_shared<SeenBox>();
+    auto* timer = new QTimer;
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    QObject::connect(timer, &QTimer::timeout, [timer, seen, clock, timeout, whileOpen] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) {
+            if (clock->elapsed() > timeout.count()) {
+                ADD_FAILURE() << "no message box appeared";
+                timer->stop();
+                timer->deleteLater();
+            }
+            return;
+        }
+        timer->stop();
+        timer->deleteLater();
+        whileOpen();
+        seen->text = box->text();
+        seen->title = box->windowTitle();
+        seen->icon = box->icon();
+        seen->buttons = box->buttons().size();
+        QAbstractButton* ok = box->button(QMessageBox::Ok);
+        if (!ok) {
+            ADD_FAILURE() << "the message box has no OK button";
+            box->close();
+            return;
+        }
+        QTest::mouseClick(ok, Qt::LeftButton);
+        seen->closed = !box->isVisible();
+    });
+    timer->start(10);
+    return seen;
+}
+
 }  // namespace brelquin::test

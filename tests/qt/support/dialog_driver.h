@@ -19,6 +19,7 @@
 // closed, the dialog is rejected and the test fails.
 
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QString>
 #include <QStringList>
 #include <chrono>
@@ -41,6 +42,21 @@ struct FileDialogOutcome {
 // whose dialog never came cannot answer a later test's dialog.
 [[nodiscard]] std::shared_ptr<const FileDialogOutcome> answerNextFileDialog(
     FileDialogAnswer answer, std::chrono::milliseconds timeout = std::chrono::seconds(10));
+
+// What a message box showed when the answer closed it with its OK button.
+struct SeenBox {
+    bool closed = false;
+    QString text, title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    qsizetype buttons = 0;
+};
+
+// Waits for the next modal QMessageBox, runs `whileOpen` (to note what the window shows meanwhile),
+// notes what the box shows and presses its OK button. Returns at once, like answerNextFileDialog;
+// a box that never comes fails the test after the timeout.
+[[nodiscard]] std::shared_ptr<const SeenBox> answerNextMessageBox(
+    std::function<void()> whileOpen = [] {},
+    std::chrono::milliseconds timeout = std::chrono::seconds(10));
 
 // Ready-made answers.
 

@@ -2,6 +2,7 @@
 // Dialogs answered by the test: scripted results, and a record of what each call was given.
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,16 +32,24 @@ class FakeDialogs : public Dialogs {
     std::vector<OpenFilesCall> openFilesCalls;
     std::vector<MessageBoxCall> messageBoxes;
 
+    // Run while each dialog is "open": what the window shows at that moment.
+    std::function<void()> whileFolderDialogOpen = [] {};
+    std::function<void()> whileOpenFileDialogOpen = [] {};
+    std::function<void()> whileMessageBoxOpen = [] {};
+
     std::string browseForFolder(const std::string& title) override {
         folderTitles.push_back(title);
+        whileFolderDialogOpen();
         return take(folderAnswers);
     }
     std::vector<std::string> openFiles(const std::string& title, const std::string& filter,
                                        int filterIndex, const std::string& initialFolder) override {
         openFilesCalls.push_back({title, filter, filterIndex, initialFolder});
+        whileOpenFileDialogOpen();
         return take(openFilesAnswers);
     }
     void messageBox(const std::string& text, const std::optional<std::string>& caption) override {
+        whileMessageBoxOpen();
         messageBoxes.push_back({text, caption});
     }
     // The program's own indicator, so that tests see it as the user does.

@@ -1,5 +1,7 @@
 #pragma once
-// The real main window, shown offscreen and active, with its dialogs answered by the test.
+// The real main window, shown offscreen and active, over the dialogs of the test's choice: the
+// scripted FakeDialogs (WindowTest), or Qt's own, answered as a user answers them
+// (RealDialogsWindowTest, with support/dialog_driver.h).
 
 #include <gtest/gtest.h>
 
@@ -8,13 +10,16 @@
 #include <QPushButton>
 #include <QTest>
 #include <memory>
+#include <string>
 
 #include "frontends/qt/main_window.h"
+#include "frontends/qt/qt_dialogs.h"
 #include "support/fake_dialogs.h"
 
 namespace brelquin::test {
 
-class WindowTest : public ::testing::Test {
+template <typename WindowDialogs>
+class WindowWith : public ::testing::Test {
   protected:
     void SetUp() override {
         window = std::make_unique<MainWindow>(state, dialogs);
@@ -36,10 +41,19 @@ class WindowTest : public ::testing::Test {
     void click(const char* buttonName) {
         QTest::mouseClick(unit<QPushButton>(buttonName), Qt::LeftButton);
     }
+    bool enabled(const char* buttonName) { return unit<QPushButton>(buttonName)->isEnabled(); }
+    // The unit that has the focus in the window, or gets it once the window is active again after
+    // a dialog.
+    std::string focusInWindow() const {
+        return window->focusWidget() ? window->focusWidget()->objectName().toStdString() : "";
+    }
 
     State state;
-    FakeDialogs dialogs;
+    WindowDialogs dialogs;
     std::unique_ptr<MainWindow> window;
 };
+
+using WindowTest = WindowWith<FakeDialogs>;
+using RealDialogsWindowTest = WindowWith<QtDialogs>;
 
 }  // namespace brelquin::test
