@@ -1,5 +1,6 @@
 #include "frontends/win32/fonts.h"
 
+#include <map>
 #include <vector>
 
 namespace brelquin {
@@ -46,11 +47,18 @@ HFONT createFont(const std::wstring& face, int characterHeight) {
 }  // namespace
 
 std::wstring installedFace(FontFace face) {
+    // Looked up once: the fonts installed do not change while the program runs.
+    static std::map<FontFace, std::wstring> found;
+    if (const auto known = found.find(face); known != found.end()) return known->second;
     const std::vector<const wchar_t*> chain = chainOf(face);
-    if (chain.empty()) return {};
-    for (const wchar_t* name : chain)
-        if (isInstalled(name)) return name;
-    return chain.front();
+    std::wstring name = chain.empty() ? L"" : chain.front();
+    for (const wchar_t* candidate : chain)
+        if (isInstalled(candidate)) {
+            name = candidate;
+            break;
+        }
+    found[face] = name;
+    return name;
 }
 
 HFONT createUnitFont(FontFace face, int characterHeight) {

@@ -113,10 +113,9 @@ MainWindow::~MainWindow() {
 
 void MainWindow::buildUnits() {
     const WindowDescription& description = mainWindowDescription();
-    int id = kFirstControlId;
     for (const UnitDescription& unit : description.units) {
         const HWND parent = unit.parent.empty() ? window_ : controls_.at(unit.parent);
-        controls_[unit.name] = createUnit(unit, parent, id++);
+        controls_[unit.name] = createUnit(unit, parent, controlId(unit.name));
     }
     stackUnits();
     for (const UnitDescription& unit : description.units)
@@ -221,6 +220,12 @@ void MainWindow::stackUnits() {
         SetWindowPos(control, above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         above = control;
     }
+}
+
+int MainWindow::controlId(std::string_view name) {
+    const auto units = mainWindowDescription().units;
+    const auto found = std::ranges::find(units, name, &UnitDescription::name);
+    return found == units.end() ? 0 : kFirstControlId + static_cast<int>(found - units.begin());
 }
 
 HWND MainWindow::control(std::string_view name) const {

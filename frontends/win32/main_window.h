@@ -27,6 +27,10 @@ class MainWindow {
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
 
+    // The control identifier of the unit of that name, which is also its dialog item identifier;
+    // 0 when there is none.
+    static int controlId(std::string_view name);
+
     HWND handle() const { return window_; }
     // The control of the unit of that name; nullptr when there is none.
     HWND control(std::string_view name) const;

@@ -2,18 +2,40 @@
 
 #include <windows.h>
 
+#include <vector>
+
 #include "core/dialogs.h"
 #include "frontends/win32/wide_text.h"
 
 namespace brelquin {
+namespace {
+
+BOOL CALLBACK disableEnabled(HWND window, LPARAM disabled) {
+    if (IsWindowVisible(window) && IsWindowEnabled(window)) {
+        EnableWindow(window, FALSE);
+        reinterpret_cast<std::vector<HWND>*>(disabled)->push_back(window);
+    }
+    return TRUE;
+}
+
+// A box without owner, modal for the program: its windows take no input until it is closed.
+// MB_TASKMODAL asks for that; not every implementation of it disables the windows, so they are
+// disabled here too, and only those that were enabled get their input back.
+void showModalBox(const std::wstring& text, const std::wstring& caption, UINT icon) {
+    std::vector<HWND> disabled;
+    EnumThreadWindows(GetCurrentThreadId(), disableEnabled, reinterpret_cast<LPARAM>(&disabled));
+    MessageBoxW(nullptr, text.c_str(), caption.c_str(), MB_OK | MB_TASKMODAL | icon);
+    for (HWND window : disabled) EnableWindow(window, TRUE);
+}
+
+}  // namespace
 
 void showMessageBox(const std::string& text, const std::optional<std::string>& caption) {
-    MessageBoxW(nullptr, wide(text).c_str(), wide(caption.value_or(kDefaultCaption)).c_str(),
-                MB_OK | MB_TASKMODAL);
+    showModalBox(wide(text), wide(caption.value_or(kDefaultCaption)), 0);
 }
 
 void showErrorBox(const std::string& text) {
-    MessageBoxW(nullptr, wide(text).c_str(), L"错误", MB_OK | MB_ICONERROR | MB_TASKMODAL);
+    showModalBox(wide(text), L"错误", MB_ICONERROR);
 }
 
 }  // namespace brelquin
