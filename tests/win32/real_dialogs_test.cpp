@@ -1,9 +1,10 @@
 // The system's own dialogs, driven as a user drives them from a helper thread while the program
 // waits in them: the open-file dialog, the folder picker and the message box.
 
-#include <commdlg.h>
 #include <gtest/gtest.h>
 #include <windows.h>
+
+#include <commdlg.h>
 
 #include "frontends/win32/message_box.h"
 #include "frontends/win32/wide_text.h"

@@ -1,9 +1,12 @@
 // The tests, or one of the child processes that they start (see child_process.h).
 
-#include <commctrl.h>
 #include <gtest/gtest.h>
-#include <ole2.h>
 #include <windows.h>
+
+#include <commctrl.h>
+#include <ole2.h>
+
+#include <string_view>
 
 #include "support/child_process.h"
 
