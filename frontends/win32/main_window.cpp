@@ -14,7 +14,8 @@
 namespace brelquin {
 namespace {
 
-constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+// No WS_CLIPCHILDREN: the frames paint no interior, so the window paints the face behind them.
+constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
 constexpr DWORD kWindowExStyle = 0;
 // The smallest client area that holds every unit whole, should the system's frame be thick.
 constexpr SIZE kMinimumClient{880, 592};
