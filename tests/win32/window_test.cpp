@@ -2,7 +2,6 @@
 // size, place, frame and icon; the stacking of frames and units.
 
 #include <gtest/gtest.h>
-
 #include <optional>
 #include <string>
 
