@@ -305,6 +305,19 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             }
             break;
         }
+        // The unit that had the focus gets it back when the window is active again, after a dialog
+        // or another program; the system would give it to the window itself, where keys go nowhere.
+        case WM_ACTIVATE:
+            if (LOWORD(wParam) == WA_INACTIVE) {
+                const HWND focus = GetFocus();
+                if (focus != nullptr && IsChild(window, focus)) lastFocus_ = focus;
+                return 0;
+            }
+            [[fallthrough]];
+        case WM_SETFOCUS:
+            if (lastFocus_ != nullptr && IsWindow(lastFocus_) && IsWindowEnabled(lastFocus_))
+                SetFocus(lastFocus_);
+            return 0;
         case WM_DESTROY:
             PostQuitMessage(0);
             return 0;

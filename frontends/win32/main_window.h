@@ -58,6 +58,7 @@ class MainWindow {
     std::map<std::string_view, HWND> controls_;
     std::map<HWND, UnitPaint> paint_;
     std::map<HWND, std::pair<WORD, std::function<void()>>> actions_;
+    HWND lastFocus_ = nullptr;  // the unit that had the focus when the window was last active
     HFONT defaultFont_ = nullptr;
     std::map<std::pair<FontFace, int>, HFONT> fonts_;
     std::vector<std::unique_ptr<EditBox>> editBoxes_;

@@ -77,6 +77,8 @@ TEST_F(EndToEnd, TheWorkedExampleRenamesA_KeepsBAndTheUnselectedFileAndLogsTheFa
     EXPECT_EQ(controlText("日志框"), wide(log));
     EXPECT_EQ(controlText("编辑框3"), L"");
     EXPECT_FALSE(enabled("按钮4"));
+    // Back from the box, the focus is on the log, not on the window or a button.
+    EXPECT_EQ(focused(), "日志框");
 }
 
 TEST_F(EndToEnd, TwoFilesThatWouldSwapNamesBothFail) {

@@ -105,6 +105,16 @@ TEST_F(SystemDialogs, TheFolderPickerGivesNothingOnACancel) {
     EXPECT_TRUE(answer.finished());
 }
 
+TEST_F(SystemDialogs, TheUnitThatHadTheFocusHasItAgainAfterADialog) {
+    SetFocus(control("编辑框3"));
+    pump();
+    DialogAnswerer answer(withCaption(L"信息："), [&](HWND box) { pressButton(box, IDOK); });
+    dialogs().messageBox("未选择文件夹");
+    answer.wait();
+    pump();
+    EXPECT_EQ(focused(), "编辑框3");
+}
+
 TEST_F(SystemDialogs, MessageBoxesHaveNoOwnerNoIconOneButtonAndTheirCaption) {
     for (auto [caption, shown] :
          {std::pair<std::optional<std::string>, const wchar_t*>{std::nullopt, L"信息："},
