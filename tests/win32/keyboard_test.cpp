@@ -87,6 +87,7 @@ TEST_F(Keyboard, ADisabledButtonTakesNoClickAndNoFocus) {
 struct Disabling {
     const char* button;
     const char* takesFocus;
+    friend void PrintTo(const Disabling& d, std::ostream* out) { *out << d.button; }
 };
 
 class FocusAfter : public WindowFixture, public ::testing::WithParamInterface<Disabling> {};

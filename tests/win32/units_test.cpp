@@ -28,18 +28,15 @@ TEST_F(UnitsOverControls, SeveralLineBoxesReadBackExactlyWhatWasSetAndShowIt) {
     EXPECT_EQ(controlText("日志框"), L"");
 }
 
-TEST_F(UnitsOverControls, AppendingKeepsWhatTheBoxShowsAndItsScrollPosition) {
+TEST_F(UnitsOverControls, AppendingAddsToTheEndWhereverTheCaretIs) {
     EditBox& files = units().编辑框2;
     std::string all;
     for (int i = 0; i < 200; ++i) all += "C:\\f\\" + std::to_string(i) + ".jpg\r\n";
     files.setText(all);
-    const HWND box = control("编辑框2");
-    SendMessageW(box, WM_VSCROLL, SB_TOP, 0);
-    const LRESULT top = SendMessageW(box, EM_GETFIRSTVISIBLELINE, 0, 0);
+    SendMessageW(control("编辑框2"), EM_SETSEL, 3, 10);  // a selection inside, as a user leaves it
     files.append("more\r\n");
     EXPECT_EQ(files.text(), all + "more\r\n");
     EXPECT_EQ(controlText("编辑框2"), wide(all + "more\r\n"));
-    (void)top;
 }
 
 TEST_F(UnitsOverControls, AHundredThousandLinesFitTheBoxes) {
