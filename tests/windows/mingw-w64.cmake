@@ -9,3 +9,9 @@ set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+# ctest runs the Windows programs under Wine (with WINEPREFIX and, for the window tests, DISPLAY
+# set as scripts/windows-test sets them).
+find_program(BRELQUIN_WINE64 NAMES wine64 PATHS /usr/lib/wine NO_CACHE)
+if(BRELQUIN_WINE64)
+    set(CMAKE_CROSSCOMPILING_EMULATOR "${BRELQUIN_WINE64}")
+endif()
