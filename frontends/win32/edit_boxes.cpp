@@ -1,0 +1,62 @@
+#include "frontends/win32/edit_boxes.h"
+
+#include "frontends/win32/wide_text.h"
+
+namespace brelquin {
+namespace {
+
+std::wstring windowText(HWND window) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+// Puts `more` after the control's last character without touching what it holds already.
+void appendToControl(HWND box, std::string_view more) {
+    if (more.empty()) return;
+    const LPARAM end = GetWindowTextLengthW(box);
+    SendMessageW(box, EM_SETSEL, static_cast<WPARAM>(end), end);
+    const std::wstring text = wide(more);
+    SendMessageW(box, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+void repaintNow(HWND window) {
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
+}
+
+}  // namespace
+
+std::string LineBox::text() const {
+    return utf8(windowText(box_));
+}
+
+void LineBox::setText(std::string_view text) {
+    SetWindowTextW(box_, wide(text).c_str());
+}
+
+void LineBox::append(std::string_view more) {
+    appendToControl(box_, more);
+}
+
+void LineBox::setTextColour(Colour colour) {
+    paint_.text = colour;
+    repaintNow(box_);
+}
+
+void LinesBox::setText(std::string_view text) {
+    text_ = text;
+    SetWindowTextW(box_, wide(text).c_str());
+}
+
+void LinesBox::append(std::string_view more) {
+    text_ += more;
+    appendToControl(box_, more);
+}
+
+void LinesBox::setTextColour(Colour colour) {
+    paint_.text = colour;
+    repaintNow(box_);
+}
+
+}  // namespace brelquin

@@ -1,0 +1,90 @@
+#include "frontends/win32/fonts.h"
+
+#include <map>
+#include <vector>
+
+namespace brelquin {
+namespace {
+
+std::vector<const wchar_t*> chainOf(FontFace face) {
+    switch (face) {
+        case FontFace::Song:
+            return {L"宋体",          L"SimSun", L"NSimSun", L"新宋体", L"Noto Serif CJK SC",
+                    L"AR PL UMing CN"};
+        case FontFace::Kai:
+            return {L"楷体_GB2312", L"KaiTi_GB2312", L"楷体", L"KaiTi", L"AR PL UKai CN"};
+        case FontFace::Hei:
+            return {L"黑体", L"SimHei", L"Noto Sans CJK SC"};
+        case FontFace::Default:
+            break;
+    }
+    return {};
+}
+
+int CALLBACK noteFound(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
+    *reinterpret_cast<bool*>(found) = true;
+    return 0;  // one is enough
+}
+
+bool isInstalled(const wchar_t* face) {
+    LOGFONTW wanted{};
+    wanted.lfCharSet = DEFAULT_CHARSET;
+    lstrcpynW(wanted.lfFaceName, face, LF_FACESIZE);
+    bool found = false;
+    HDC screen = GetDC(nullptr);
+    EnumFontFamiliesExW(screen, &wanted, noteFound, reinterpret_cast<LPARAM>(&found), 0);
+    ReleaseDC(nullptr, screen);
+    return found;
+}
+
+HFONT createFont(const std::wstring& face, int characterHeight) {
+    // A negative height asks for the character height rather than the cell height.
+    return CreateFontW(-characterHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                       DEFAULT_PITCH | FF_DONTCARE, face.c_str());
+}
+
+}  // namespace
+
+std::wstring installedFace(FontFace face) {
+    // Looked up once: the fonts installed do not change while the program runs.
+    static std::map<FontFace, std::wstring> found;
+    if (const auto known = found.find(face); known != found.end()) return known->second;
+    const std::vector<const wchar_t*> chain = chainOf(face);
+    std::wstring name = chain.empty() ? L"" : chain.front();
+    for (const wchar_t* candidate : chain)
+        if (isInstalled(candidate)) {
+            name = candidate;
+            break;
+        }
+    found[face] = name;
+    return name;
+}
+
+HFONT createUnitFont(FontFace face, int characterHeight) {
+    return createFont(installedFace(face), characterHeight);
+}
+
+bool hasGlyphs(HFONT font, const std::wstring& text) {
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ previous = SelectObject(dc, font);
+    std::wstring glyphs(text.size(), L'\0');
+    const DWORD done =
+        GetGlyphIndicesW(dc, text.c_str(), static_cast<int>(text.size()),
+                         reinterpret_cast<WORD*>(glyphs.data()), GGI_MARK_NONEXISTING_GLYPHS);
+    SelectObject(dc, previous);
+    DeleteDC(dc);
+    return done == text.size() && glyphs.find(static_cast<wchar_t>(0xFFFF)) == std::wstring::npos;
+}
+
+HFONT createDefaultGuiFont() {
+    LOGFONTW guiFont{};
+    GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof guiFont, &guiFont);
+    guiFont.lfWeight = FW_NORMAL;
+    HFONT font = CreateFontIndirectW(&guiFont);
+    if (hasGlyphs(font, L"第一步选择文件夹")) return font;
+    DeleteObject(font);
+    return createUnitFont(FontFace::Song, 12);
+}
+
+}  // namespace brelquin

@@ -1,0 +1,30 @@
+#pragma once
+// The window's fonts: the named Chinese faces at their character heights, and the default GUI
+// font, which must show Han characters.
+
+#include <windows.h>
+
+#include <string>
+
+#include "core/window_description.h"
+
+namespace brelquin {
+
+// The first face of the face's chain that the system has installed (宋体, then SimSun, NSimSun
+// and the free CJK fonts; likewise for 楷体_GB2312 and 黑体); the chain's first name when none is,
+// so that the font mapper's substitutes still apply.
+std::wstring installedFace(FontFace face);
+
+// Weight 400, not italic, underlined or struck out; `characterHeight` is the height of the
+// characters without the internal leading. The caller deletes the font.
+HFONT createUnitFont(FontFace face, int characterHeight);
+
+// The system's default GUI font when it has glyphs for Han characters, as on a Chinese system;
+// otherwise 宋体 at 12 pixels, which is what a Chinese system's default GUI font is. The caller
+// deletes the font.
+HFONT createDefaultGuiFont();
+
+// True when the font has a glyph of its own for every character of `text`.
+bool hasGlyphs(HFONT font, const std::wstring& text);
+
+}  // namespace brelquin

@@ -1,0 +1,332 @@
+#include "frontends/win32/main_window.h"
+
+#include <uxtheme.h>
+
+#include <algorithm>
+
+#include "frontends/win32/accessible_names.h"
+#include "frontends/win32/control_behaviour.h"
+#include "frontends/win32/edit_boxes.h"
+#include "frontends/win32/fonts.h"
+#include "frontends/win32/wide_text.h"
+#include "frontends/win32/win32_units.h"
+
+namespace brelquin {
+namespace {
+
+// No WS_CLIPCHILDREN: the frames paint no interior, so the window paints the face behind them.
+constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
+constexpr DWORD kWindowExStyle = 0;
+// The smallest client area that holds every unit whole, should the system's frame be thick.
+constexpr SIZE kMinimumClient{880, 592};
+constexpr int kFirstControlId = 100;  // clear of IDOK and IDCANCEL
+
+void registerClass(HINSTANCE instance, WNDPROC proc) {
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = proc;
+    wc.hInstance = instance;
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    wc.lpszClassName = MainWindow::kClassName;
+    wc.hIcon = static_cast<HICON>(LoadImageW(instance, L"DEFAULT_ICON", IMAGE_ICON,
+                                             GetSystemMetrics(SM_CXICON),
+                                             GetSystemMetrics(SM_CYICON), LR_DEFAULTCOLOR));
+    wc.hIconSm = static_cast<HICON>(LoadImageW(instance, L"DEFAULT_ICON", IMAGE_ICON,
+                                               GetSystemMetrics(SM_CXSMICON),
+                                               GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
+    RegisterClassExW(&wc);  // fails harmlessly when a second window registers it again
+}
+
+// The outer rectangle of the given size around the client area, the client never smaller than
+// the units need.
+SIZE outerSize(int outerWidth, int outerHeight) {
+    RECT frame{0, 0, 0, 0};
+    AdjustWindowRectEx(&frame, kWindowStyle, FALSE, kWindowExStyle);
+    RECT client{0, 0, outerWidth - (frame.right - frame.left),
+                outerHeight - (frame.bottom - frame.top)};
+    client.right = std::max(client.right, kMinimumClient.cx);
+    client.bottom = std::max(client.bottom, kMinimumClient.cy);
+    AdjustWindowRectEx(&client, kWindowStyle, FALSE, kWindowExStyle);
+    return {client.right - client.left, client.bottom - client.top};
+}
+
+struct Control {
+    const wchar_t* className;
+    DWORD style;
+    DWORD exStyle;
+};
+
+Control controlFor(const UnitDescription& unit) {
+    const DWORD common = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
+    const bool centred = unit.alignment == Alignment::Centre;
+    switch (unit.kind) {
+        case UnitKind::GroupBox:
+            return {L"BUTTON", common | WS_CLIPCHILDREN | BS_GROUPBOX, 0};
+        case UnitKind::Label:
+            // One line, centred vertically, cut off at the edges; "&" is a character.
+            return {L"STATIC",
+                    common | (centred ? SS_CENTER : SS_LEFT) | SS_CENTERIMAGE | SS_NOPREFIX, 0};
+        case UnitKind::Button:
+            return {L"BUTTON",
+                    common | WS_TABSTOP | BS_PUSHBUTTON | (unit.disabled ? WS_DISABLED : 0), 0};
+        case UnitKind::ListBox:
+            return {L"LISTBOX",
+                    common | WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT,
+                    WS_EX_CLIENTEDGE};
+        case UnitKind::EditBox:
+            if (unit.severalLines)
+                return {
+                    L"EDIT",
+                    common | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL,
+                    WS_EX_CLIENTEDGE};
+            return {L"EDIT", common | WS_TABSTOP | ES_AUTOHSCROLL | (centred ? ES_CENTER : ES_LEFT),
+                    WS_EX_CLIENTEDGE};
+    }
+    return {};
+}
+
+bool isFrame(std::string_view name) {
+    const UnitDescription* unit = findUnit(name);
+    return unit != nullptr && unit->kind == UnitKind::GroupBox;
+}
+
+}  // namespace
+
+MainWindow::MainWindow() {
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    registerClass(instance, windowProc);
+    const WindowDescription& description = mainWindowDescription();
+    const SIZE outer = outerSize(description.outerWidth, description.outerHeight);
+    window_ = CreateWindowExW(kWindowExStyle, kClassName, wide(description.title).c_str(),
+                              kWindowStyle, CW_USEDEFAULT, CW_USEDEFAULT, outer.cx, outer.cy,
+                              nullptr, nullptr, instance, this);
+    if (window_ == nullptr) return;
+    defaultFont_ = createDefaultGuiFont();
+    buildUnits();
+}
+
+MainWindow::~MainWindow() {
+    if (window_ != nullptr) DestroyWindow(window_);
+    if (defaultFont_ != nullptr) DeleteObject(defaultFont_);
+    for (const auto& [choice, font] : fonts_) DeleteObject(font);
+}
+
+void MainWindow::buildUnits() {
+    const WindowDescription& description = mainWindowDescription();
+    for (const UnitDescription& unit : description.units) {
+        const HWND parent = unit.parent.empty() ? window_ : controls_.at(unit.parent);
+        controls_[unit.name] = createUnit(unit, parent, controlId(unit.name));
+    }
+    stackUnits();
+    for (const UnitDescription& unit : description.units)
+        if (unit.kind == UnitKind::Button && !unit.focusWhenDisabled.empty())
+            static_cast<PushButton*>(buttonByName_.at(unit.name))
+                ->setFocusWhenDisabled(controls_.at(unit.focusWhenDisabled));
+
+    auto edit = [&](std::string_view name) -> EditBox& { return *editByName_.at(name); };
+    auto label = [&](std::string_view name) -> Label& { return *labelByName_.at(name); };
+    auto button = [&](std::string_view name) -> Button& { return *buttonByName_.at(name); };
+    units_.reset(new Units{edit("编辑框1"), edit("编辑框2"), edit("编辑框3"), edit("编辑框4"),
+                           edit("编辑框5"), edit("日志框"), label("标签1"), label("标签2"),
+                           label("标签3"), label("标签4"), label("标签5"), button("按钮1"),
+                           button("按钮2"), button("按钮3"), button("按钮4"),
+                           *listByName_.at("列表框1")});
+}
+
+HWND MainWindow::createUnit(const UnitDescription& unit, HWND parent, int id) {
+    const Control kind = controlFor(unit);
+    const Rect& at = unit.geometry;
+    // Edit boxes take their text below, where it may exceed the control's limit.
+    const std::wstring text = unit.kind == UnitKind::EditBox ? L"" : wide(unit.text);
+    HWND control = CreateWindowExW(kind.exStyle, kind.className, text.c_str(), kind.style, at.left,
+                                   at.top, at.width, at.height, parent,
+                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                                   GetModuleHandleW(nullptr), nullptr);
+    // The classic look, with its sunken three-dimensional edges, whatever the system's theme.
+    SetWindowTheme(control, L"", L"");
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(fontFor(unit.font)), FALSE);
+    if (unit.textColour)
+        paint_[control] = {*unit.textColour, unit.background};
+    else
+        paint_[control] = {kBlack, unit.background};
+    UnitPaint& paint = paint_[control];
+
+    switch (unit.kind) {
+        case UnitKind::GroupBox:
+            forwardColourRequests(control);
+            break;
+        case UnitKind::Label:
+            labels_.push_back(std::make_unique<StaticLabel>(control, unit.text));
+            labelByName_[unit.name] = labels_.back().get();
+            break;
+        case UnitKind::Button:
+            buttons_.push_back(std::make_unique<PushButton>(control));
+            buttonByName_[unit.name] = buttons_.back().get();
+            break;
+        case UnitKind::ListBox: {
+            for (std::string_view item : mainWindowDescription().extensions)
+                SendMessageW(control, LB_ADDSTRING, 0,
+                             reinterpret_cast<LPARAM>(wide(item).c_str()));
+            const LRESULT standard = SendMessageW(control, LB_GETITEMHEIGHT, 0, 0);
+            SendMessageW(control, LB_SETITEMHEIGHT, 0, standard + 1);
+            listBoxes_.push_back(std::make_unique<ChoiceList>(control));
+            listByName_[unit.name] = listBoxes_.back().get();
+            break;
+        }
+        case UnitKind::EditBox:
+            // The limit counts characters of the control; every text an action sets must fit.
+            SendMessageW(control, EM_SETLIMITTEXT, 0, 0);
+            if (unit.severalLines) {
+                passTabAndEscape(control);
+                editBoxes_.push_back(std::make_unique<LinesBox>(control, paint));
+            } else {
+                if (unit.wholeNumber) addWholeNumberInput(control);
+                editBoxes_.push_back(std::make_unique<LineBox>(control, paint));
+            }
+            editBoxes_.back()->setText(unit.text);
+            editByName_[unit.name] = editBoxes_.back().get();
+            break;
+    }
+    if (!unit.accessibleName.empty()) setAccessibleName(control, unit.accessibleName);
+    return control;
+}
+
+HFONT MainWindow::fontFor(const FontChoice& font) {
+    if (font.face == FontFace::Default) return defaultFont_;
+    HFONT& made = fonts_[{font.face, font.pixelHeight}];
+    if (made == nullptr) made = createUnitFont(font.face, font.pixelHeight);
+    return made;
+}
+
+// Win32 keeps one order of the children for both the stacking and the dialog manager's Tab
+// order, from the top down. So the units that take the focus come first in Tab order, then the
+// other units, then the frames, lowest: no frame hides a unit, and no two other units overlap.
+void MainWindow::stackUnits() {
+    const WindowDescription& description = mainWindowDescription();
+    std::vector<std::string_view> topDown(description.tabOrder.begin(), description.tabOrder.end());
+    auto listed = [&](std::string_view name) {
+        return std::ranges::find(topDown, name) != topDown.end();
+    };
+    for (auto name = description.stackingOrder.rbegin(); name != description.stackingOrder.rend();
+         ++name)
+        if (!isFrame(*name) && !listed(*name)) topDown.push_back(*name);
+    for (auto name = description.stackingOrder.rbegin(); name != description.stackingOrder.rend();
+         ++name)
+        if (isFrame(*name)) topDown.push_back(*name);
+    HWND above = HWND_TOP;
+    for (std::string_view name : topDown) {
+        const HWND control = controls_.at(name);
+        if (GetParent(control) != window_) continue;
+        SetWindowPos(control, above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        above = control;
+    }
+}
+
+int MainWindow::controlId(std::string_view name) {
+    const auto units = mainWindowDescription().units;
+    const auto found = std::ranges::find(units, name, &UnitDescription::name);
+    return found == units.end() ? 0 : kFirstControlId + static_cast<int>(found - units.begin());
+}
+
+HWND MainWindow::control(std::string_view name) const {
+    const auto found = controls_.find(name);
+    return found == controls_.end() ? nullptr : found->second;
+}
+
+void MainWindow::bind(std::string_view unit, WORD notification, std::function<void()> action) {
+    actions_[controls_.at(unit)] = {notification, std::move(action)};
+}
+
+void MainWindow::showCentred() {
+    RECT work{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    RECT outer{};
+    GetWindowRect(window_, &outer);
+    const int width = outer.right - outer.left;
+    const int height = outer.bottom - outer.top;
+    SetWindowPos(window_, nullptr, work.left + (work.right - work.left - width) / 2,
+                 work.top + (work.bottom - work.top - height) / 2, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ShowWindow(window_, SW_SHOW);
+    UpdateWindow(window_);
+    SetFocus(controls_.at(mainWindowDescription().tabOrder.front()));
+}
+
+bool MainWindow::takeDialogKey(MSG& message) const {
+    return window_ != nullptr && IsDialogMessageW(window_, &message);
+}
+
+LRESULT CALLBACK MainWindow::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* self =
+            static_cast<MainWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        self->window_ = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (self == nullptr) return DefWindowProcW(window, message, wParam, lParam);
+    return self->handle(message, wParam, lParam);
+}
+
+LRESULT MainWindow::paintControl(HDC dc, HWND control) {
+    const auto found = paint_.find(control);
+    if (found == paint_.end()) return 0;
+    const UnitPaint& paint = found->second;
+    SetTextColor(dc, paint.text);  // 0x00BBGGRR, as a COLORREF is
+    if (paint.background == Background::White) {
+        SetBkColor(dc, RGB(255, 255, 255));
+        return reinterpret_cast<LRESULT>(GetStockObject(WHITE_BRUSH));
+    }
+    SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+    return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+}
+
+LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    const HWND window = window_;
+    switch (message) {
+        case WM_CTLCOLORSTATIC:
+        case WM_CTLCOLOREDIT:
+        case WM_CTLCOLORLISTBOX:
+            if (const LRESULT brush =
+                    paintControl(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam)))
+                return brush;
+            break;
+        case WM_COMMAND: {
+            // Esc, through the keyboard handling of the message loop, from any unit.
+            if (LOWORD(wParam) == IDCANCEL && lParam == 0) {
+                DestroyWindow(window);
+                return 0;
+            }
+            const auto found = actions_.find(reinterpret_cast<HWND>(lParam));
+            if (found != actions_.end() && found->second.first == HIWORD(wParam)) {
+                found->second.second();
+                return 0;
+            }
+            break;
+        }
+        // The unit that had the focus gets it back when the window is active again, after a dialog
+        // or another program; the system would give it to the window itself, where keys go nowhere.
+        case WM_ACTIVATE:
+            if (LOWORD(wParam) == WA_INACTIVE) {
+                const HWND focus = GetFocus();
+                if (focus != nullptr && IsChild(window, focus)) lastFocus_ = focus;
+                return 0;
+            }
+            [[fallthrough]];
+        case WM_SETFOCUS:
+            if (lastFocus_ != nullptr && IsWindow(lastFocus_) && IsWindowEnabled(lastFocus_))
+                SetFocus(lastFocus_);
+            return 0;
+        case WM_DESTROY:
+            PostQuitMessage(0);
+            return 0;
+        case WM_NCDESTROY:
+            SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+            window_ = nullptr;
+            break;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+}  // namespace brelquin

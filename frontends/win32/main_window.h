@@ -1,0 +1,75 @@
+#pragma once
+// The program's one window, built from the window description: twenty units at fixed places in a
+// window of fixed size, and the bindings of the five actions.
+
+#include <windows.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/units.h"
+#include "core/window_description.h"
+#include "frontends/win32/unit_paint.h"
+
+namespace brelquin {
+
+class MainWindow {
+  public:
+    static constexpr const wchar_t* kClassName = L"BrelquinMainWindow";
+
+    // Creates the window with all its units, hidden; handle() is nullptr when that failed.
+    MainWindow();
+    ~MainWindow();  // destroys the window unless it was closed
+    MainWindow(const MainWindow&) = delete;
+    MainWindow& operator=(const MainWindow&) = delete;
+
+    // The control identifier of the unit of that name, which is also its dialog item identifier;
+    // 0 when there is none.
+    static int controlId(std::string_view name);
+
+    HWND handle() const { return window_; }
+    // The control of the unit of that name; nullptr when there is none.
+    HWND control(std::string_view name) const;
+    Units& units() { return *units_; }
+
+    // Runs `action` when the unit's control reports `notification` (BN_CLICKED, LBN_SELCHANGE).
+    void bind(std::string_view unit, WORD notification, std::function<void()> action);
+
+    // Shows the window centred on the work area of the primary monitor.
+    void showCentred();
+
+    // The window's keyboard handling (Tab, Esc, arrows): true when it took the message.
+    bool takeDialogKey(MSG& message) const;
+
+  private:
+    static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT paintControl(HDC dc, HWND control);
+    HWND createUnit(const UnitDescription& unit, HWND parent, int id);
+    HFONT fontFor(const FontChoice& font);
+    void stackUnits();
+    void buildUnits();
+
+    HWND window_ = nullptr;
+    std::map<std::string_view, HWND> controls_;
+    std::map<HWND, UnitPaint> paint_;
+    std::map<HWND, std::pair<WORD, std::function<void()>>> actions_;
+    HWND lastFocus_ = nullptr;  // the unit that had the focus when the window was last active
+    HFONT defaultFont_ = nullptr;
+    std::map<std::pair<FontFace, int>, HFONT> fonts_;
+    std::vector<std::unique_ptr<EditBox>> editBoxes_;
+    std::vector<std::unique_ptr<Label>> labels_;
+    std::vector<std::unique_ptr<Button>> buttons_;
+    std::vector<std::unique_ptr<ListBox>> listBoxes_;
+    std::map<std::string_view, EditBox*> editByName_;
+    std::map<std::string_view, Label*> labelByName_;
+    std::map<std::string_view, Button*> buttonByName_;
+    std::map<std::string_view, ListBox*> listByName_;
+    std::unique_ptr<Units> units_;
+};
+
+}  // namespace brelquin

@@ -1,0 +1,106 @@
+#include "frontends/win32/progress.h"
+
+#include <commctrl.h>
+
+#include "frontends/win32/fonts.h"
+#include "frontends/win32/wide_text.h"
+
+namespace brelquin {
+namespace {
+
+constexpr int kWidth = 460;
+constexpr int kBarSteps = 1000;
+
+LRESULT CALLBACK progressProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    // Neither Alt+F4 nor anything else closes it while the run goes on.
+    if (message == WM_CLOSE) return 0;
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+void registerClass() {
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = progressProc;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.hCursor = LoadCursorW(nullptr, IDC_WAIT);
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    wc.lpszClassName = ProgressWindow::kClassName;
+    RegisterClassExW(&wc);
+}
+
+// Paints what is due and lets the system see the program alive; input to the owner is blocked
+// while it is disabled.
+void pumpMessages() {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) {
+            PostQuitMessage(static_cast<int>(message.wParam));
+            return;
+        }
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+}  // namespace
+
+ProgressWindow::ProgressWindow(HWND owner, std::string_view title, long long total)
+    : owner_(owner),
+      title_(wide(title)),
+      total_(total),
+      nextUpdate_(GetTickCount64() + kShowAfterMs) {}
+
+ProgressWindow::~ProgressWindow() {
+    if (window_ == nullptr) return;
+    // The owner first, so that it takes the activation back from the closing window.
+    if (owner_ != nullptr) EnableWindow(owner_, TRUE);
+    DestroyWindow(window_);
+    DeleteObject(font_);
+}
+
+void ProgressWindow::create() {
+    registerClass();
+    const DWORD style = WS_POPUP | WS_CAPTION | WS_BORDER;
+    RECT outer{0, 0, kWidth, 96};
+    AdjustWindowRectEx(&outer, style, FALSE, WS_EX_DLGMODALFRAME);
+    const int width = outer.right - outer.left;
+    const int height = outer.bottom - outer.top;
+    RECT over{};
+    if (owner_ == nullptr || !GetWindowRect(owner_, &over))
+        SystemParametersInfoW(SPI_GETWORKAREA, 0, &over, 0);
+    window_ = CreateWindowExW(WS_EX_DLGMODALFRAME, kClassName, title_.c_str(), style,
+                              over.left + (over.right - over.left - width) / 2,
+                              over.top + (over.bottom - over.top - height) / 2, width, height,
+                              owner_, nullptr, GetModuleHandleW(nullptr), nullptr);
+    font_ = createDefaultGuiFont();
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    item_ =
+        CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_PATHELLIPSIS | SS_NOPREFIX,
+                        12, 10, kWidth - 24, 20, window_, nullptr, instance, nullptr);
+    count_ = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_NOPREFIX, 12, 36,
+                             kWidth - 24, 20, window_, nullptr, instance, nullptr);
+    bar_ = CreateWindowExW(0, PROGRESS_CLASSW, L"", WS_CHILD | WS_VISIBLE, 12, 62, kWidth - 24, 22,
+                           window_, nullptr, instance, nullptr);
+    for (HWND control : {item_, count_})
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+    SendMessageW(bar_, PBM_SETRANGE32, 0, kBarSteps);
+}
+
+void ProgressWindow::update(long long i, std::string_view item) {
+    if (window_ == nullptr) create();
+    if (window_ != nullptr) {
+        SetWindowTextW(item_, wide(item).c_str());
+        SetWindowTextW(count_, (std::to_wstring(i) + L" / " + std::to_wstring(total_)).c_str());
+        SendMessageW(bar_, PBM_SETPOS,
+                     total_ > 0 ? static_cast<WPARAM>((i - 1) * kBarSteps / total_) : 0, 0);
+        if (!IsWindowVisible(window_)) {
+            if (owner_ != nullptr) EnableWindow(owner_, FALSE);
+            ShowWindow(window_, SW_SHOW);
+        }
+        UpdateWindow(window_);
+        pumpMessages();
+    }
+    nextUpdate_ = GetTickCount64() + kUpdateEveryMs;
+}
+
+}  // namespace brelquin

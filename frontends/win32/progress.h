@@ -1,0 +1,47 @@
+#pragma once
+// A modal progress window for a long run of steps on the GUI thread: the current item, "i / n" and
+// a bar, no cancel. It appears only once the run has lasted half a second, and it looks at the
+// clock once a step, doing real work only every few tens of milliseconds, so that the window
+// stays painted while the run costs next to nothing more. The owner takes no input while it shows.
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+
+#include "core/dialogs.h"
+
+namespace brelquin {
+
+class ProgressWindow : public Progress {
+  public:
+    static constexpr ULONGLONG kShowAfterMs = 500;
+    static constexpr ULONGLONG kUpdateEveryMs = 40;
+    static constexpr const wchar_t* kClassName = L"BrelquinProgress";
+
+    // Starts the clock; nothing is shown yet. The window is centred over `owner`.
+    ProgressWindow(HWND owner, std::string_view title, long long total);
+    ~ProgressWindow() override;  // closes the window and gives the owner its input back
+    ProgressWindow(const ProgressWindow&) = delete;
+    ProgressWindow& operator=(const ProgressWindow&) = delete;
+
+    void step(long long i, std::string_view item) override {
+        if (GetTickCount64() >= nextUpdate_) update(i, item);
+    }
+
+  private:
+    void update(long long i, std::string_view item);
+    void create();
+
+    HWND owner_;
+    std::wstring title_;
+    long long total_;
+    ULONGLONG nextUpdate_;
+    HWND window_ = nullptr;
+    HWND item_ = nullptr;
+    HWND count_ = nullptr;
+    HWND bar_ = nullptr;
+    HFONT font_ = nullptr;
+};
+
+}  // namespace brelquin

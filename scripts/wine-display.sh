@@ -1,0 +1,56 @@
+# shellcheck shell=bash
+# Sourced by the Windows scripts: a fresh Wine configuration of their own with the Chinese faces
+# mapped to Debian's fonts, and a virtual display for its windows, both removed on exit with the
+# Wine server. Needs wine64, xvfb and the CJK fonts installed, and scripts/lib.sh sourced.
+#   start_wine_display   sets WINEPREFIX, DISPLAY and $wine, and the exit trap
+
+wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
+wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver64)
+
+start_wine_display() {
+    # The .NET and HTML engines are not wanted.
+    WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/brelquin-wine.XXXXXX")
+    export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+    xvfb_pid=
+    trap stop_wine_display EXIT
+
+    # The first free display number.
+    local display=90
+    while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
+        display=$((display + 1))
+    done
+    Xvfb ":$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 50); do
+        [ -e "/tmp/.X11-unix/X$display" ] && break
+        sleep 0.1
+    done
+    export DISPLAY=":$display"
+
+    quietly "Preparing a Wine configuration in $WINEPREFIX" "$wine" wineboot --init
+    # Without a window manager, Wine draws the frames itself and closes windows at once instead
+    # of waiting for a manager to confirm.
+    wine_reg 'HKCU\Software\Wine\X11 Driver' /v Managed /d N
+    # The Chinese faces that the window asks for, by their Chinese and Latin names. Imported from
+    # a UTF-16 file: names given on the command line lose the characters outside the code page.
+    local faces="$WINEPREFIX/fonts.reg"
+    {
+        printf 'Windows Registry Editor Version 5.00\r\n\r\n'
+        printf '[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\FontSubstitutes]\r\n'
+        local face
+        for face in 宋体 SimSun 新宋体 NSimSun; do printf '"%s"="Noto Serif CJK SC"\r\n' "$face"; done
+        for face in 黑体 SimHei; do printf '"%s"="Noto Sans CJK SC"\r\n' "$face"; done
+        for face in 楷体_GB2312 KaiTi_GB2312 楷体 KaiTi; do printf '"%s"="AR PL UKai CN"\r\n' "$face"; done
+    } | iconv -f UTF-8 -t UTF-16 >"$faces"
+    "$wine" regedit /S "$faces" >/dev/null 2>&1
+}
+
+wine_reg() {
+    "$wine" reg add "$@" /f >/dev/null 2>&1
+}
+
+stop_wine_display() {
+    "$wineserver" -k 2>/dev/null || true
+    if [ -n "${xvfb_pid:-}" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+    rm -rf "$WINEPREFIX"
+}

@@ -1,0 +1,109 @@
+// The whole workflow on real files: the four buttons clicked in order, the system's dialogs and
+// message boxes answered as a user answers them, then the files on disk and the log.
+
+#include <gtest/gtest.h>
+
+#include "frontends/win32/wide_text.h"
+#include "support/dialog_answerer.h"
+#include "support/temp_folder.h"
+#include "support/window_fixture.h"
+
+namespace brelquin::test {
+namespace {
+
+class EndToEnd : public WindowFixture {
+  protected:
+    EndToEnd() : WindowFixture(true) {}
+
+    // Chooses the folder, reads the typed names with the extension, previews and renames; the
+    // text of the completion box.
+    std::wstring run(const TempFolder& folder, const std::wstring& typedNames,
+                     const std::string& extension) {
+        {
+            DialogAnswerer answer(showing(L"请选择要整理的文件夹"), [&](HWND dialog) {
+                setFolderName(dialog, folder.path());
+                pressButton(dialog, IDOK);
+            });
+            click("按钮1");
+            answer.wait();
+            EXPECT_TRUE(answer.finished());
+        }
+        click("编辑框3");
+        type(wide(extension));
+        {
+            DialogAnswerer answer(withCaption(L"请选择要整理的文件"), [&](HWND dialog) {
+                setFileName(dialog, typedNames);
+                pressButton(dialog, IDOK);
+            });
+            click("按钮2");
+            answer.wait();
+            EXPECT_TRUE(answer.finished());
+        }
+        click("按钮3");
+        std::wstring completion;
+        DialogAnswerer answer(withCaption(L"文件整理"), [&](HWND box) {
+            completion = messageText(box);
+            pressButton(box, IDOK);
+        });
+        click("按钮4");
+        answer.wait();
+        EXPECT_TRUE(answer.finished());
+        return completion;
+    }
+};
+
+TEST_F(EndToEnd, TheWorkedExampleRenamesA_KeepsBAndTheUnselectedFileAndLogsTheFailure) {
+    TempFolder folder(L"相片");
+    for (const wchar_t* name : {L"a.jpg", L"b.jpg", L"3.jpg", L"2.jpg"}) folder.create(name);
+    EXPECT_EQ(run(folder, L"\"a.jpg\" \"b.jpg\" \"3.jpg\"", "jpg"), L"整理完成！");
+
+    EXPECT_EQ(folder.names(), (std::vector<std::wstring>{L"1.jpg", L"2.jpg", L"3.jpg", L"b.jpg"}));
+    EXPECT_EQ(folder.content(L"1.jpg"), "a.jpg");
+    EXPECT_EQ(folder.content(L"2.jpg"), "2.jpg");
+    EXPECT_EQ(folder.content(L"3.jpg"), "3.jpg");
+    const std::string f = folder.utf8Path() + "\\";
+    EXPECT_EQ(units().编辑框2.text(), f + "a.jpg\r\n" + f + "b.jpg\r\n" + f + "3.jpg\r\n");
+    EXPECT_EQ(units().编辑框4.text(), f + "1.jpg\r\n" + f + "2.jpg\r\n" + f + "3.jpg\r\n");
+    const std::string log =
+        "读取完成！\r\n"
+        "共计指定3个文件\r\n"
+        "无需更改的文件共计1个\r\n"
+        "需要更改的文件共计2个\r\n"
+        "\r\n错误：文件" +
+        f + "b.jpg重命名为" + f +
+        "2.jpg时出现错误。\r\n"
+        "\r\n整理完成！\r\n";
+    EXPECT_EQ(units().日志框.text(), log);
+    EXPECT_EQ(controlText("日志框"), wide(log));
+    EXPECT_EQ(controlText("编辑框3"), L"");
+    EXPECT_FALSE(enabled("按钮4"));
+    // Back from the box, the focus is on the log, not on the window or a button.
+    EXPECT_EQ(focused(), "日志框");
+}
+
+TEST_F(EndToEnd, TwoFilesThatWouldSwapNamesBothFail) {
+    TempFolder folder(L"swap");
+    folder.create(L"1.jpg");
+    folder.create(L"2.jpg");
+    run(folder, L"\"2.jpg\" \"1.jpg\"", "jpg");
+    EXPECT_EQ(folder.content(L"1.jpg"), "1.jpg");
+    EXPECT_EQ(folder.content(L"2.jpg"), "2.jpg");
+    const std::string f = folder.utf8Path() + "\\";
+    EXPECT_TRUE(units().日志框.text().ends_with(
+        "\r\n错误：文件" + f + "2.jpg重命名为" + f + "1.jpg时出现错误。\r\n" + "\r\n错误：文件" +
+        f + "1.jpg重命名为" + f + "2.jpg时出现错误。\r\n" + "\r\n整理完成！\r\n"));
+}
+
+TEST_F(EndToEnd, ChineseNamesAndNamesOutsideGbkAreRenamed) {
+    TempFolder folder(L"照片（二〇二六）");
+    for (const wchar_t* name : {L"春节.JPG", L"元宵.jpg", L"𠀀𪚥.jpg", L"한국.jpg"})
+        folder.create(name);
+    run(folder, L"\"春节.JPG\" \"元宵.jpg\" \"𠀀𪚥.jpg\" \"한국.jpg\"", "jpg");
+    EXPECT_EQ(folder.names(), (std::vector<std::wstring>{L"1.JPG", L"2.jpg", L"3.jpg", L"4.jpg"}));
+    EXPECT_EQ(folder.content(L"1.JPG"), "春节.JPG");
+    EXPECT_EQ(folder.content(L"3.jpg"), "𠀀𪚥.jpg");
+    EXPECT_EQ(units().日志框.text(), "读取完成！\r\n共计指定4个文件\r\n\r\n整理完成！\r\n");
+}
+
+}  // namespace
+}  // namespace brelquin::test

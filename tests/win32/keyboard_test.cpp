@@ -1,0 +1,151 @@
+// The keys at window level and the focus: Tab order, Esc from every kind of unit, Enter starting
+// nothing, disabled buttons out of reach, and where the focus goes when a button is disabled.
+
+#include <gtest/gtest.h>
+
+#include "support/window_fixture.h"
+
+namespace brelquin::test {
+namespace {
+
+using Keyboard = WindowFixture;
+
+TEST_F(Keyboard, TabVisitsTheUnitsThatTakeTheFocusInOrderAndShiftTabGoesBack) {
+    // With every button enabled, as after a folder choice and a read and a preview.
+    for (Button* b : {&units().按钮2, &units().按钮3, &units().按钮4}) b->setDisabled(false);
+    const std::vector<std::string> order = {"编辑框1", "按钮1", "编辑框3", "列表框1",
+                                            "编辑框2", "按钮2", "编辑框5", "编辑框4",
+                                            "按钮3",   "按钮4", "日志框"};
+    EXPECT_EQ(focused(), order.front());
+    for (std::size_t i = 1; i <= order.size(); ++i) {
+        press(VK_TAB);
+        EXPECT_EQ(focused(), order[i % order.size()]) << "after " << order[i - 1];
+    }
+    INPUT shift{};
+    shift.type = INPUT_KEYBOARD;
+    shift.ki.wVk = VK_SHIFT;
+    sendInput(shift);
+    press(VK_TAB);
+    shift.ki.dwFlags = KEYEVENTF_KEYUP;
+    sendInput(shift);
+    pump();
+    EXPECT_EQ(focused(), order.back());
+}
+
+TEST_F(Keyboard, TabSkipsDisabledButtons) {
+    SetFocus(control("列表框1"));
+    press(VK_TAB);
+    EXPECT_EQ(focused(), "编辑框2");
+    press(VK_TAB);
+    EXPECT_EQ(focused(), "编辑框5");  // not the disabled 按钮2
+    press(VK_TAB);
+    press(VK_TAB);
+    EXPECT_EQ(focused(), "日志框");  // past the disabled 按钮3 and 按钮4
+}
+
+class EscapeFrom : public WindowFixture, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(EscapeFrom, ClosesTheWindowWithExitCodeZero) {
+    SetFocus(control(GetParam()));
+    pump();
+    ASSERT_EQ(focused(), GetParam());
+    press(VK_ESCAPE);
+    EXPECT_FALSE(IsWindow(window()));
+    EXPECT_TRUE(quit);
+    EXPECT_EQ(exitCode, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKindOfUnit, EscapeFrom,
+                         ::testing::Values("编辑框1", "编辑框5", "列表框1", "编辑框2", "日志框",
+                                           "按钮1"));
+
+TEST_F(Keyboard, EnterOnAButtonStartsNothing) {
+    SetFocus(control("按钮1"));
+    press(VK_RETURN);
+    EXPECT_TRUE(fake.folderTitles.empty());
+    EXPECT_FALSE(enabled("按钮2"));
+    EXPECT_TRUE(IsWindow(window()));
+}
+
+TEST_F(Keyboard, SpaceOnAButtonClicksIt) {
+    SetFocus(control("按钮1"));
+    press(VK_SPACE);
+    EXPECT_EQ(fake.folderTitles.size(), 1u);
+    EXPECT_TRUE(enabled("按钮2"));
+}
+
+TEST_F(Keyboard, ADisabledButtonTakesNoClickAndNoFocus) {
+    const std::string before = focused();
+    click("按钮2");
+    EXPECT_TRUE(fake.openFilesCalls.empty());
+    EXPECT_TRUE(fake.boxes.empty());  // the read would have said that no folder was chosen
+    EXPECT_EQ(focused(), before);
+    SetFocus(control("按钮3"));
+    EXPECT_NE(focused(), "按钮3");
+}
+
+struct Disabling {
+    const char* button;
+    const char* takesFocus;
+    friend void PrintTo(const Disabling& d, std::ostream* out) { *out << d.button; }
+};
+
+class FocusAfter : public WindowFixture, public ::testing::WithParamInterface<Disabling> {};
+
+// Each button is clicked with the mouse, which gives it the focus, and its own action disables
+// it; a Space pressed right after must not start the next step.
+TEST_P(FocusAfter, TheActionThatDisablesItsButtonAStraySpaceStartsNothing) {
+    fake.folders = {"C:\\相片"};
+    fake.fileChoices = {{"C:\\相片\\a.jpg", "C:\\相片\\b.jpg"}};
+    click("按钮1");
+    for (const char* button : {"按钮2", "按钮3", "按钮4"}) {
+        click(button);
+        if (std::string(button) == GetParam().button) break;
+    }
+    EXPECT_FALSE(enabled(GetParam().button));
+    EXPECT_EQ(focused(), GetParam().takesFocus);
+    const std::string log = units().日志框.text();
+    const std::size_t boxes = fake.boxes.size();
+    press(VK_SPACE);
+    EXPECT_EQ(units().日志框.text(), log);
+    EXPECT_EQ(fake.boxes.size(), boxes);
+    EXPECT_EQ(focused(), GetParam().takesFocus);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachButton, FocusAfter,
+                         ::testing::Values(Disabling{"按钮2", "编辑框2"},
+                                           Disabling{"按钮3", "编辑框4"},
+                                           Disabling{"按钮4", "日志框"}));
+
+TEST_F(Keyboard, ArrowKeysInTheListRunTheExtensionChoiceForEachItem) {
+    SetFocus(control("列表框1"));
+    press(VK_DOWN);
+    EXPECT_EQ(units().编辑框3.text(), "jpg");
+    press(VK_DOWN);
+    EXPECT_EQ(units().编辑框3.text(), "bmp");
+    press(VK_END);
+    EXPECT_EQ(units().编辑框3.text(), "html");
+    press(VK_UP);
+    EXPECT_EQ(units().编辑框3.text(), "htm");
+}
+
+TEST_F(Keyboard, AClickInTheListRunsTheExtensionChoice) {
+    units().编辑框3.setText("typed");
+    const HWND list = control("列表框1");
+    RECT item{};
+    SendMessageW(list, LB_GETITEMRECT, 2, reinterpret_cast<LPARAM>(&item));
+    MapWindowPoints(list, nullptr, reinterpret_cast<POINT*>(&item), 2);
+    SetCursorPos((item.left + item.right) / 2, (item.top + item.bottom) / 2);
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    sendInput(input);
+    input.mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    sendInput(input);
+    pump();
+    EXPECT_EQ(units().编辑框3.text(), "gif");
+    EXPECT_EQ(units().列表框1.currentSelection(), 2);
+}
+
+}  // namespace
+}  // namespace brelquin::test

@@ -1,0 +1,71 @@
+#pragma once
+// Answers the system's own dialogs as a user would, from a helper thread while the code under
+// test waits in the dialog's modal loop: find the dialog (by its caption or by a text that it
+// shows), type into its fields, press its buttons.
+//
+//     DialogAnswerer answer(withCaption(L"请选择要整理的文件"), [](HWND dialog) {
+//         setFileName(dialog, L"\"a.jpg\" \"b.jpg\"");
+//         pressButton(dialog, IDOK);
+//     });
+//     click("按钮2");                 // opens the dialog; returns once it is answered
+//     EXPECT_TRUE(answer.finished());
+//
+// Safety net, so that a wrong answer fails the test instead of hanging it: a dialog still open a
+// while after the answer (the dialog refused a name and shows its own box, say) is cancelled,
+// with every other dialog of the process, and finished() is false.
+
+#include <windows.h>
+
+#include <atomic>
+#include <functional>
+#include <string>
+#include <thread>
+
+namespace brelquin::test {
+
+using DialogMatch = std::function<bool(HWND dialog)>;
+using DialogAnswer = std::function<void(HWND dialog)>;
+
+DialogMatch withCaption(std::wstring caption);
+// A dialog that shows `text` in one of its static texts.
+DialogMatch showing(std::wstring text);
+
+class DialogAnswerer {
+  public:
+    // Waits for the next visible dialog of the process `processId` that `matches`.
+    DialogAnswerer(DialogMatch matches, DialogAnswer answer,
+                   DWORD processId = GetCurrentProcessId(), DWORD timeoutMs = 20000);
+    ~DialogAnswerer();  // waits for the helper thread
+    DialogAnswerer(const DialogAnswerer&) = delete;
+    DialogAnswerer& operator=(const DialogAnswerer&) = delete;
+
+    // The dialog appeared, was answered and closed by the answer.
+    bool finished() const { return finished_; }
+    bool seen() const { return seen_; }
+    // Waits until the answer has been given or given up.
+    void wait();
+
+  private:
+    void run(DialogMatch matches, DialogAnswer answer, DWORD processId, DWORD timeoutMs);
+    std::atomic<bool> seen_{false};
+    std::atomic<bool> finished_{false};
+    std::thread thread_;
+};
+
+// What a user types into the name field of the open-file dialog.
+void setFileName(HWND dialog, const std::wstring& names);
+// The folder picker's field for a folder name.
+void setFolderName(HWND dialog, const std::wstring& path);
+// As a click on the dialog's button of that identifier (IDOK, IDCANCEL).
+void pressButton(HWND dialog, int id);
+// The static texts of the dialog, one after the other, each followed by "\n".
+std::wstring staticTexts(HWND dialog);
+// The text of a message box.
+std::wstring messageText(HWND box);
+// A message box with an icon beside its text.
+bool showsIcon(HWND box);
+std::wstring windowText(HWND window);
+// The visible dialogs of the process.
+std::vector<HWND> openDialogs(DWORD processId = GetCurrentProcessId());
+
+}  // namespace brelquin::test

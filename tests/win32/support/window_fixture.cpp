@@ -1,0 +1,125 @@
+#include "support/window_fixture.h"
+
+#include "frontends/win32/bindings.h"
+#include "frontends/win32/wide_text.h"
+
+namespace brelquin::test {
+
+void sendInput(INPUT input) {
+    EXPECT_EQ(SendInput(1, &input, sizeof input), 1u) << "the system refused the input";
+}
+
+Painted paintOf(HWND control) {
+    wchar_t kind[32] = {};
+    GetClassNameW(control, kind, 32);
+    const LONG_PTR style = GetWindowLongPtrW(control, GWL_STYLE);
+    UINT message = WM_CTLCOLORSTATIC;  // labels, frames and read-only boxes
+    if (std::wstring(kind) == L"ListBox") message = WM_CTLCOLORLISTBOX;
+    if (std::wstring(kind) == L"Edit" && !(style & ES_READONLY)) message = WM_CTLCOLOREDIT;
+    HDC dc = CreateCompatibleDC(nullptr);
+    SetTextColor(dc, RGB(1, 2, 3));
+    SetBkColor(dc, RGB(4, 5, 6));
+    SendMessageW(GetParent(control), message, reinterpret_cast<WPARAM>(dc),
+                 reinterpret_cast<LPARAM>(control));
+    const Painted painted{GetTextColor(dc), GetBkColor(dc)};
+    DeleteDC(dc);
+    return painted;
+}
+
+void WindowFixture::SetUp() {
+    window_ = std::make_unique<MainWindow>();
+    ASSERT_NE(window_->handle(), nullptr);
+    system_.setOwner(window_->handle());
+    bindActions(*window_, window_->units(), state, dialogs());
+    window_->showCentred();
+    SetForegroundWindow(window_->handle());
+    pump();
+}
+
+void WindowFixture::TearDown() {
+    window_.reset();
+    pump();
+}
+
+HWND WindowFixture::control(std::string_view unit) const {
+    const HWND found = window_->control(unit);
+    EXPECT_NE(found, nullptr) << "no unit " << unit;
+    return found;
+}
+
+void WindowFixture::pump() {
+    // Input goes through the system's queues, so an empty queue is not yet the end: the loop
+    // stops once nothing has come for a while.
+    for (int quiet = 0; quiet < 3;) {
+        MSG message;
+        if (!PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            ++quiet;
+            Sleep(15);
+            continue;
+        }
+        quiet = 0;
+        if (message.message == WM_QUIT) {
+            quit = true;
+            exitCode = static_cast<int>(message.wParam);
+            continue;
+        }
+        if (window_ && window_->takeDialogKey(message)) continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+void WindowFixture::click(std::string_view unit) {
+    RECT at{};
+    GetWindowRect(control(unit), &at);
+    SetCursorPos((at.left + at.right) / 2, (at.top + at.bottom) / 2);
+    pump();
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    sendInput(input);
+    pump();
+    input.mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    sendInput(input);
+    pump();
+}
+
+void WindowFixture::press(WORD virtualKey) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = virtualKey;
+    sendInput(input);
+    input.ki.dwFlags = KEYEVENTF_KEYUP;
+    sendInput(input);
+    pump();
+}
+
+void WindowFixture::type(const std::wstring& characters) {
+    for (wchar_t c : characters) {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wScan = c;
+        input.ki.dwFlags = KEYEVENTF_UNICODE;
+        sendInput(input);
+        input.ki.dwFlags = KEYEVENTF_UNICODE | KEYEVENTF_KEYUP;
+        sendInput(input);
+    }
+    pump();
+}
+
+std::string WindowFixture::focused() const {
+    const HWND focus = GetFocus();
+    for (const UnitDescription& unit : mainWindowDescription().units)
+        if (window_->control(unit.name) == focus) return std::string(unit.name);
+    return {};
+}
+
+std::wstring WindowFixture::controlText(std::string_view unit) const {
+    const HWND c = control(unit);
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(c)) + 1, L'\0');
+    text.resize(
+        static_cast<std::size_t>(GetWindowTextW(c, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+}  // namespace brelquin::test

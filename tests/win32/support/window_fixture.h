@@ -1,0 +1,72 @@
+#pragma once
+// The real window on the screen, its dialogs answered by FakeDialogs (or, for a test that drives
+// them, the system's own), with the user's input sent as the system's input: mouse clicks and key
+// presses that go through the system's routing to whatever window is under the pointer or has
+// the focus.
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/colour.h"
+#include "core/state.h"
+#include "frontends/win32/main_window.h"
+#include "frontends/win32/win32_dialogs.h"
+#include "support/fake_dialogs.h"
+
+namespace brelquin::test {
+
+class WindowFixture : public ::testing::Test {
+  protected:
+    // The window is built with the system's dialogs instead of the fake ones.
+    explicit WindowFixture(bool systemDialogs = false) : systemDialogs_(systemDialogs) {}
+    void SetUp() override;
+    void TearDown() override;
+
+    Dialogs& dialogs() { return systemDialogs_ ? static_cast<Dialogs&>(system_) : fake; }
+    HWND control(std::string_view unit) const;
+    Units& units() { return window_->units(); }
+    HWND window() const { return window_->handle(); }
+
+    // Handles what is queued, as the message loop does, until nothing has come for a while.
+    void pump();
+    // A left click in the middle of the unit, as the mouse gives it.
+    void click(std::string_view unit);
+    // A key pressed and released, to whatever has the focus.
+    void press(WORD virtualKey);
+    // The characters, typed one by one into the unit that has the focus.
+    void type(const std::wstring& characters);
+    // The unit that has the focus, by name; "" for none or another window.
+    std::string focused() const;
+    bool enabled(std::string_view unit) const { return IsWindowEnabled(control(unit)) != FALSE; }
+    std::wstring controlText(std::string_view unit) const;
+    // True once the window was closed and the loop asked to end; `exitCode` is its code.
+    bool quit = false;
+    int exitCode = -1;
+
+    FakeDialogs fake;
+    State state;
+
+  private:
+    bool systemDialogs_;
+    Win32Dialogs system_;
+    std::unique_ptr<MainWindow> window_;
+};
+
+struct Painted {
+    Colour text, background;
+};
+
+// The colours in which the control paints: asks its parent, as the control does before it paints.
+Painted paintOf(HWND control);
+inline Colour textColourOf(HWND control) {
+    return paintOf(control).text;
+}
+
+// Sends one system input event; the test fails when the system refuses it.
+void sendInput(INPUT input);
+
+}  // namespace brelquin::test

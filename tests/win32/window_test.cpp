@@ -1,0 +1,279 @@
+// The window at start: every unit's control, place, text, state, font and colours; the window's
+// size, place, frame and icon; the stacking of frames and units.
+
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+
+#include "core/colour.h"
+#include "frontends/win32/fonts.h"
+#include "support/window_fixture.h"
+
+namespace brelquin::test {
+namespace {
+
+constexpr Colour kButtonFace = 0xFFFFFFFF;  // stands for the system's button-face colour
+
+struct UnitAtStart {
+    const char* name;
+    const wchar_t* className;
+    const char* parent;  // "" for the window
+    RECT place;          // left, top, right, bottom in the parent's client area
+    const wchar_t* text;
+    bool enabled;
+    FontFace face;
+    int characterHeight;           // 0: the default GUI font
+    std::optional<Colour> colour;  // none: buttons, painted by the system
+    Colour background;
+};
+
+RECT at(int left, int top, int width, int height) {
+    return {left, top, left + width, top + height};
+}
+
+const UnitAtStart kStart[] = {
+    {"分组框2", L"Button", "", at(16, 8, 496, 168), L"第一步", true, FontFace::Default, 0, kBlack,
+     kButtonFace},
+    {"编辑框1", L"Edit", "", at(80, 40, 264, 40), L"点击右侧按钮选择要整理的文件夹……", true,
+     FontFace::Default, 0, kLightGrey, kWhite},
+    {"按钮1", L"Button", "", at(368, 40, 120, 40), L"选择", true, FontFace::Default, 0,
+     std::nullopt, 0},
+    {"标签1", L"Static", "", at(56, 104, 104, 48), L"欲整理文件扩展名：", true, FontFace::Default,
+     0, kBlack, kButtonFace},
+    {"编辑框3", L"Edit", "", at(168, 112, 96, 32), L"", true, FontFace::Default, 0, kBlack, kWhite},
+    {"列表框1", L"ListBox", "", at(272, 88, 80, 80), L"", true, FontFace::Default, 0, kBlack,
+     kWhite},
+    {"分组框3", L"Button", "", at(8, 184, 504, 144), L"第二步", true, FontFace::Default, 0, kBlack,
+     kButtonFace},
+    {"编辑框2", L"Edit", "", at(32, 200, 280, 112), L"", true, FontFace::Default, 0, kBlack,
+     kWhite},
+    {"按钮2", L"Button", "", at(368, 216, 120, 48), L"读取文件列表", false, FontFace::Default, 0,
+     std::nullopt, 0},
+    {"标签2", L"Static", "", at(352, 280, 136, 32), L"", true, FontFace::Song, 16, kBlue,
+     kButtonFace},
+    {"分组框4", L"Button", "", at(16, 336, 488, 248), L"第三步", true, FontFace::Default, 0, kBlack,
+     kButtonFace},
+    {"标签3", L"Static", "", at(168, 352, 112, 40), L"命名起始编号：", true, FontFace::Song, 16,
+     kBlack, kButtonFace},
+    {"编辑框5", L"Edit", "", at(288, 352, 88, 40), L"1", true, FontFace::Song, 19, kBlack, kWhite},
+    {"标签4", L"Static", "", at(392, 352, 80, 40), L"", true, FontFace::Song, 16, kBlack,
+     kButtonFace},
+    {"编辑框4", L"Edit", "", at(32, 400, 288, 160), L"", true, FontFace::Default, 0, kBlack,
+     kWhite},
+    {"按钮3", L"Button", "", at(352, 456, 120, 48), L"预处理", false, FontFace::Default, 0,
+     std::nullopt, 0},
+    {"分组框1", L"Button", "", at(528, 8, 352, 584), L"", true, FontFace::Default, 0, kBlack,
+     kButtonFace},
+    {"标签5", L"Static", "分组框1", at(48, 32, 264, 96), L"Brelquin 开发组 敬制", true,
+     FontFace::Kai, 21, kRed, kButtonFace},
+    {"按钮4", L"Button", "", at(592, 144, 232, 96), L"开始整理", false, FontFace::Hei, 20,
+     std::nullopt, 0},
+    {"日志框", L"Edit", "", at(560, 256, 304, 304), L"", true, FontFace::Song, 14, kBlack, kWhite},
+};
+
+std::wstring classOf(HWND window) {
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, 64);
+    return name;
+}
+
+LOGFONTW fontOf(HWND control) {
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof font,
+               &font);
+    return font;
+}
+
+LOGFONTW defaultGuiFont() {
+    LOGFONTW font{};
+    HFONT made = createDefaultGuiFont();
+    GetObjectW(made, sizeof font, &font);
+    DeleteObject(made);
+    return font;
+}
+
+using WindowAtStart = WindowFixture;
+
+TEST_F(WindowAtStart, EveryUnitHasItsControlPlaceTextStateFontAndColours) {
+    const LOGFONTW guiFont = defaultGuiFont();
+    for (const UnitAtStart& unit : kStart) {
+        SCOPED_TRACE(unit.name);
+        const HWND c = control(unit.name);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(classOf(c), unit.className);
+        const HWND parent = *unit.parent ? control(unit.parent) : window();
+        EXPECT_EQ(GetParent(c), parent);
+        RECT place{};
+        GetWindowRect(c, &place);
+        MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&place), 2);
+        EXPECT_EQ(place.left, unit.place.left);
+        EXPECT_EQ(place.top, unit.place.top);
+        EXPECT_EQ(place.right, unit.place.right);
+        EXPECT_EQ(place.bottom, unit.place.bottom);
+        EXPECT_EQ(controlText(unit.name), unit.text);
+        EXPECT_EQ(IsWindowEnabled(c) != FALSE, unit.enabled);
+        EXPECT_TRUE(IsWindowVisible(c));
+
+        const LOGFONTW font = fontOf(c);
+        if (unit.face == FontFace::Default) {
+            EXPECT_STREQ(font.lfFaceName, guiFont.lfFaceName);
+            EXPECT_EQ(font.lfHeight, guiFont.lfHeight);
+        } else {
+            EXPECT_EQ(font.lfFaceName, installedFace(unit.face));
+            EXPECT_EQ(font.lfHeight, -unit.characterHeight);  // the characters' own height
+        }
+        EXPECT_EQ(font.lfWeight, FW_NORMAL);
+        EXPECT_FALSE(font.lfItalic || font.lfUnderline || font.lfStrikeOut);
+
+        if (unit.colour) {
+            const Painted painted = paintOf(c);
+            EXPECT_EQ(painted.text, *unit.colour);
+            EXPECT_EQ(painted.background, unit.background == kButtonFace
+                                              ? GetSysColor(COLOR_BTNFACE)
+                                              : unit.background);
+        }
+    }
+}
+
+TEST_F(WindowAtStart, EachKindHasItsStyles) {
+    auto style = [&](const char* unit) { return GetWindowLongPtrW(control(unit), GWL_STYLE); };
+    auto exStyle = [&](const char* unit) { return GetWindowLongPtrW(control(unit), GWL_EXSTYLE); };
+    for (const char* box :
+         {"编辑框1", "编辑框3", "编辑框5", "编辑框2", "编辑框4", "日志框", "列表框1"}) {
+        SCOPED_TRACE(box);
+        EXPECT_TRUE(exStyle(box) & WS_EX_CLIENTEDGE);  // the sunken edge
+        EXPECT_TRUE(style(box) & WS_TABSTOP);
+    }
+    for (const char* box : {"编辑框1", "编辑框3", "编辑框5"}) {
+        SCOPED_TRACE(box);
+        EXPECT_FALSE(style(box) & (ES_MULTILINE | ES_READONLY));
+        EXPECT_TRUE(style(box) & ES_AUTOHSCROLL);
+    }
+    EXPECT_TRUE(style("编辑框5") & ES_CENTER);
+    for (const char* box : {"编辑框2", "编辑框4", "日志框"}) {
+        SCOPED_TRACE(box);
+        const LONG_PTR s = style(box);
+        EXPECT_TRUE((s & ES_MULTILINE) && (s & ES_READONLY) && (s & WS_VSCROLL));
+        EXPECT_FALSE(s & (ES_AUTOHSCROLL | WS_HSCROLL));  // long lines wrap
+    }
+    for (const char* button : {"按钮1", "按钮2", "按钮3", "按钮4"}) {
+        SCOPED_TRACE(button);
+        EXPECT_EQ(style(button) & BS_TYPEMASK, BS_PUSHBUTTON);  // none is a default button
+    }
+    for (const char* frame : {"分组框1", "分组框2", "分组框3", "分组框4"})
+        EXPECT_EQ(style(frame) & BS_TYPEMASK, BS_GROUPBOX) << frame;
+    const LONG_PTR list = style("列表框1");
+    EXPECT_TRUE(list & LBS_NOTIFY);
+    EXPECT_FALSE(list & (LBS_SORT | LBS_MULTIPLESEL | LBS_EXTENDEDSEL | LBS_MULTICOLUMN));
+    EXPECT_TRUE(list & WS_VSCROLL);
+    EXPECT_EQ(style("标签5") & SS_TYPEMASK, SS_CENTER);
+    EXPECT_EQ(style("标签1") & SS_TYPEMASK, SS_LEFT);
+    EXPECT_TRUE(style("标签1") & SS_CENTERIMAGE);  // one line, centred vertically
+}
+
+TEST_F(WindowAtStart, ListsTheTwelveExtensionsUnsortedWithNoneSelected) {
+    const HWND list = control("列表框1");
+    const wchar_t* expected[] = {L"jpg", L"bmp", L"gif", L"png", L"rar", L"zip",
+                                 L"doc", L"xls", L"ppt", L"txt", L"htm", L"html"};
+    ASSERT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), 12);
+    for (int i = 0; i < 12; ++i) {
+        wchar_t item[16] = {};
+        SendMessageW(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(item));
+        EXPECT_STREQ(item, expected[i]);
+    }
+    EXPECT_EQ(SendMessageW(list, LB_GETCURSEL, 0, 0), LB_ERR);
+    EXPECT_EQ(units().列表框1.currentSelection(), -1);
+}
+
+TEST_F(WindowAtStart, ListItemsAreOnePixelTallerThanTheFontsStandard) {
+    const HWND list = control("列表框1");
+    HDC dc = GetDC(list);
+    HGDIOBJ previous =
+        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(list, WM_GETFONT, 0, 0)));
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, previous);
+    ReleaseDC(list, dc);
+    EXPECT_EQ(SendMessageW(list, LB_GETITEMHEIGHT, 0, 0), metrics.tmHeight + 1);
+}
+
+TEST_F(WindowAtStart, HasItsOuterSizeCentredOnTheWorkArea) {
+    RECT outer{}, work{};
+    GetWindowRect(window(), &outer);
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    EXPECT_EQ(outer.right - outer.left, 893);
+    EXPECT_EQ(outer.bottom - outer.top, 632);
+    EXPECT_EQ(outer.left, work.left + (work.right - work.left - 893) / 2);
+    EXPECT_EQ(outer.top, work.top + (work.bottom - work.top - 632) / 2);
+    RECT client{};
+    GetClientRect(window(), &client);
+    EXPECT_GE(client.right, 880);  // every unit whole
+    EXPECT_GE(client.bottom, 592);
+}
+
+TEST_F(WindowAtStart, HasAFixedFrameWithCloseOnlyTitleBarAndItsIcon) {
+    const LONG_PTR style = GetWindowLongPtrW(window(), GWL_STYLE);
+    EXPECT_TRUE((style & WS_CAPTION) == WS_CAPTION && (style & WS_SYSMENU));
+    EXPECT_FALSE(style & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX));
+    wchar_t title[32] = {};
+    GetWindowTextW(window(), title, 32);
+    EXPECT_STREQ(title, L"Brelquin");
+    EXPECT_EQ(GetClassLongPtrW(window(), GCLP_HBRBACKGROUND), COLOR_BTNFACE + 1);
+    EXPECT_EQ(GetMenu(window()), nullptr);
+    for (int which : {GCLP_HICON, GCLP_HICONSM}) {
+        const auto icon = reinterpret_cast<HICON>(GetClassLongPtrW(window(), which));
+        ASSERT_NE(icon, nullptr) << which;
+        ICONINFO info{};
+        ASSERT_TRUE(GetIconInfo(icon, &info));
+        BITMAP image{};
+        GetObjectW(info.hbmColor, sizeof image, &image);
+        const int wanted = GetSystemMetrics(which == GCLP_HICON ? SM_CXICON : SM_CXSMICON);
+        EXPECT_EQ(image.bmWidth, wanted);
+        EXPECT_EQ(image.bmBitsPixel, 32);
+        DeleteObject(info.hbmColor);
+        DeleteObject(info.hbmMask);
+    }
+}
+
+TEST_F(WindowAtStart, FramesLieBelowEveryOtherUnit) {
+    bool frameSeen = false;
+    int units = 0;
+    for (HWND c = GetWindow(window(), GW_CHILD); c != nullptr; c = GetWindow(c, GW_HWNDNEXT)) {
+        const bool frame = (GetWindowLongPtrW(c, GWL_STYLE) & BS_TYPEMASK) == BS_GROUPBOX &&
+                           classOf(c) == L"Button";
+        EXPECT_FALSE(frameSeen && !frame) << "a unit below a frame";
+        frameSeen = frameSeen || frame;
+        ++units;
+    }
+    EXPECT_EQ(units, 19);  // all but the credit line, which lies inside its frame
+}
+
+TEST_F(WindowAtStart, NoTwoUnitsOutsideTheFramesOverlap) {
+    // The system ties the stacking to the Tab order; it shows only where units overlap.
+    std::vector<std::pair<std::string, RECT>> placed;
+    for (const UnitAtStart& unit : kStart)
+        if (std::wstring(unit.className) != L"Button" || unit.colour == std::nullopt)
+            if (!*unit.parent) placed.push_back({unit.name, unit.place});
+    for (std::size_t i = 0; i < placed.size(); ++i)
+        for (std::size_t j = i + 1; j < placed.size(); ++j) {
+            RECT common{};
+            EXPECT_FALSE(IntersectRect(&common, &placed[i].second, &placed[j].second))
+                << placed[i].first << " and " << placed[j].first;
+        }
+}
+
+TEST_F(WindowAtStart, EveryTextShowsInAFaceWithItsGlyphs) {
+    for (const UnitAtStart& unit : kStart) {
+        if (!*unit.text) continue;
+        SCOPED_TRACE(unit.name);
+        const HWND c = control(unit.name);
+        EXPECT_TRUE(
+            hasGlyphs(reinterpret_cast<HFONT>(SendMessageW(c, WM_GETFONT, 0, 0)), unit.text));
+    }
+    HFONT song = createUnitFont(FontFace::Song, 16);
+    EXPECT_TRUE(hasGlyphs(song, L"个文件命名起始编号"));
+    DeleteObject(song);
+}
+
+}  // namespace
+}  // namespace brelquin::test
