@@ -4,29 +4,16 @@
 #include <QFontInfo>
 #include <QStringList>
 
+#include "core/font_faces.h"
+#include "frontends/qt/conversions.h"
+
 namespace brelquin {
 namespace {
 
 QStringList candidates(FontFace face) {
-    switch (face) {
-        case FontFace::Song:
-            return {QStringLiteral("宋体"), QStringLiteral("SimSun"),
-                    QStringLiteral("Noto Serif CJK SC"), QStringLiteral("AR PL UMing CN")};
-        case FontFace::Kai:
-            return {QStringLiteral("楷体_GB2312"), QStringLiteral("KaiTi_GB2312"),
-                    QStringLiteral("KaiTi"), QStringLiteral("AR PL UKai CN")};
-        case FontFace::Hei:
-            return {QStringLiteral("黑体"), QStringLiteral("SimHei"),
-                    QStringLiteral("Noto Sans CJK SC")};
-        case FontFace::HanGui:
-            // At 12 pixels the sans face reads better than the thin strokes of the free serif
-            // ones, and it is the one the same desktop shows under a Chinese locale.
-            return {QStringLiteral("宋体"), QStringLiteral("SimSun"),
-                    QStringLiteral("Noto Sans CJK SC"), QStringLiteral("AR PL UMing CN")};
-        case FontFace::Default:
-            break;
-    }
-    return {};
+    QStringList names;
+    for (std::string_view name : faceNames(face)) names << fromUtf8(name);
+    return names;
 }
 
 }  // namespace

@@ -1,25 +1,14 @@
 #include "frontends/win32/fonts.h"
 
 #include <map>
-#include <vector>
+#include <span>
+#include <string_view>
+
+#include "core/font_faces.h"
+#include "frontends/win32/wide_text.h"
 
 namespace brelquin {
 namespace {
-
-std::vector<const wchar_t*> chainOf(FontFace face) {
-    switch (face) {
-        case FontFace::Song:
-            return {L"宋体",          L"SimSun", L"NSimSun", L"新宋体", L"Noto Serif CJK SC",
-                    L"AR PL UMing CN"};
-        case FontFace::Kai:
-            return {L"楷体_GB2312", L"KaiTi_GB2312", L"楷体", L"KaiTi", L"AR PL UKai CN"};
-        case FontFace::Hei:
-            return {L"黑体", L"SimHei", L"Noto Sans CJK SC"};
-        case FontFace::Default:
-            break;
-    }
-    return {};
-}
 
 int CALLBACK noteFound(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
     *reinterpret_cast<bool*>(found) = true;
@@ -50,11 +39,11 @@ std::wstring installedFace(FontFace face) {
     // Looked up once: the fonts installed do not change while the program runs.
     static std::map<FontFace, std::wstring> found;
     if (const auto known = found.find(face); known != found.end()) return known->second;
-    const std::vector<const wchar_t*> chain = chainOf(face);
-    std::wstring name = chain.empty() ? L"" : chain.front();
-    for (const wchar_t* candidate : chain)
-        if (isInstalled(candidate)) {
-            name = candidate;
+    const std::span<const std::string_view> chain = faceNames(face);
+    std::wstring name = chain.empty() ? L"" : wide(chain.front());
+    for (std::string_view candidate : chain)
+        if (isInstalled(wide(candidate).c_str())) {
+            name = wide(candidate);
             break;
         }
     found[face] = name;
@@ -84,7 +73,7 @@ HFONT createDefaultGuiFont() {
     HFONT font = CreateFontIndirectW(&guiFont);
     if (hasGlyphs(font, L"第一步选择文件夹")) return font;
     DeleteObject(font);
-    return createUnitFont(FontFace::Song, 12);
+    return createUnitFont(kHanGuiFont.face, kHanGuiFont.pixelHeight);
 }
 
 }  // namespace brelquin

@@ -1,0 +1,36 @@
+#include "core/font_faces.h"
+
+#include <array>
+
+namespace brelquin {
+namespace {
+
+constexpr std::array<std::string_view, 6> kSong{
+    "宋体", "SimSun", "NSimSun", "新宋体", "Noto Serif CJK SC", "AR PL UMing CN"};
+constexpr std::array<std::string_view, 5> kKai{"楷体_GB2312", "KaiTi_GB2312", "楷体", "KaiTi",
+                                               "AR PL UKai CN"};
+constexpr std::array<std::string_view, 3> kHei{"黑体", "SimHei", "Noto Sans CJK SC"};
+// At 12 pixels the sans face reads better than the thin strokes of the free serif ones, and it is
+// the one the same desktop shows under a Chinese locale.
+constexpr std::array<std::string_view, 4> kHanGui{"宋体", "SimSun", "Noto Sans CJK SC",
+                                                  "AR PL UMing CN"};
+
+}  // namespace
+
+std::span<const std::string_view> faceNames(FontFace face) {
+    switch (face) {
+        case FontFace::Song:
+            return kSong;
+        case FontFace::Kai:
+            return kKai;
+        case FontFace::Hei:
+            return kHei;
+        case FontFace::HanGui:
+            return kHanGui;
+        case FontFace::Default:
+            break;
+    }
+    return {};
+}
+
+}  // namespace brelquin

@@ -1,0 +1,15 @@
+#pragma once
+// The family names each named face is asked for by, in order: its Chinese name, its Latin names,
+// then the free CJK fonts that Debian ships. Every front end takes the first one installed.
+
+#include <span>
+#include <string_view>
+
+#include "core/window_description.h"
+
+namespace brelquin {
+
+// Empty for the default face, which is the system's.
+std::span<const std::string_view> faceNames(FontFace face);
+
+}  // namespace brelquin
