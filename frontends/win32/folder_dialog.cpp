@@ -90,10 +90,10 @@ std::string chooseFolder(HWND owner, const std::string& title) {
     const bool found =
         SHGetPathFromIDListEx(item, path.data(), static_cast<DWORD>(path.size()), GPFIDL_DEFAULT);
     CoTaskMemFree(item);
-    if (!typed.empty()) return utf8(typed);
+    if (!typed.empty()) return pathUtf8(typed);
     if (!found) return {};
     path.resize(path.find(L'\0'));
-    return utf8(path);
+    return pathUtf8(path);
 }
 
 }  // namespace brelquin

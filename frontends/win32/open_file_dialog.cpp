@@ -70,13 +70,13 @@ std::vector<std::string> pathsOf(const std::wstring& names) {
     }
     std::vector<std::string> paths;
     if (parts.size() == 1) {
-        paths.push_back(utf8(parts.front()));
+        paths.push_back(pathUtf8(parts.front()));
         return paths;
     }
     std::wstring folder = parts.empty() ? L"" : parts.front();
     if (!folder.empty() && folder.back() != L'\\' && folder.back() != L'/') folder += L'\\';
     paths.reserve(parts.size());
-    for (std::size_t i = 1; i < parts.size(); ++i) paths.push_back(utf8(folder + parts[i]));
+    for (std::size_t i = 1; i < parts.size(); ++i) paths.push_back(pathUtf8(folder + parts[i]));
     return paths;
 }
 
