@@ -1,5 +1,6 @@
 // The window on a display of another DPI than 96: at start in a process on a 144-DPI display
-// (150 %), and when the window moves to a monitor of another DPI. Its sizes, places and fonts
+// (150 %), with the progress window over it, and when the window moves to a monitor of another
+// DPI. Its sizes, places and fonts
 // grow with the DPI; at 96 DPI they are the window description's own (window_test.cpp).
 
 #include <gtest/gtest.h>
@@ -171,6 +172,11 @@ TEST_F(WindowAtAnotherDpi, StartsScaledOnADisplayOf144Dpi) {
     EXPECT_EQ(outer.top, work.top + (work.bottom - work.top - kOuterAt144.cy) / 2);
     expectUnits(*report, kAt144);
     expectScaled(*report, at96, 144);
+    // The progress window, 460 × 96 at 96 DPI, and its bar.
+    EXPECT_EQ(report->progressClient.right, 690);
+    EXPECT_EQ(report->progressClient.bottom, 144);
+    const RECT bar{18, 93, 672, 126};
+    EXPECT_TRUE(EqualRect(&report->progressBar, &bar));
 }
 
 // Wine gives every monitor the same DPI and never sends WM_DPICHANGED: the test sends it as the

@@ -2,7 +2,8 @@
 //   --child=error-stop FILE   the window up, then a list position past the end: the error box
 //                             writes its text into FILE instead of showing it
 //   --child=error-box         the same with the program's own error box
-//   --child=report-window FILE  the window up, its numbers (window_report.h) written into FILE
+//   --child=report-window FILE  the window up and a progress window over it, their numbers
+//                               (window_report.h) written into FILE
 #include <windows.h>
 
 #include <cstdio>
@@ -27,7 +28,9 @@ int runChild(int argc, wchar_t** argv) {
         MainWindow window;
         if (window.handle() == nullptr) return 3;
         window.showCentred();
-        const std::string report = toText(reportOf(window));
+        WindowReport numbers = reportOf(window);
+        addProgress(numbers, window);
+        const std::string report = toText(numbers);
         FILE* out = _wfopen(argv[2], L"wb");
         if (out == nullptr) return 5;
         std::fwrite(report.data(), 1, report.size(), out);

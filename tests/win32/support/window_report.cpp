@@ -1,6 +1,10 @@
 #include "support/window_report.h"
 
+#include <commctrl.h>
+
 #include <sstream>
+
+#include "frontends/win32/progress.h"
 
 namespace brelquin::test {
 namespace {
@@ -53,12 +57,26 @@ WindowReport reportOf(const MainWindow& window) {
     return report;
 }
 
+void addProgress(WindowReport& report, const MainWindow& window) {
+    ProgressWindow progress(window.handle(), "文件整理", 2);
+    progress.step(1, "a.jpg");
+    Sleep(ProgressWindow::kShowAfterMs + 50);
+    progress.step(2, "b.jpg");
+    const HWND shown = FindWindowW(ProgressWindow::kClassName, nullptr);
+    GetClientRect(shown, &report.progressClient);
+    const HWND bar = FindWindowExW(shown, nullptr, PROGRESS_CLASSW, nullptr);
+    GetWindowRect(bar, &report.progressBar);
+    MapWindowPoints(nullptr, shown, reinterpret_cast<POINT*>(&report.progressBar), 2);
+}
+
 std::string toText(const WindowReport& report) {
     std::ostringstream out;
     out << report.dpi << '\n'
         << report.outer << '\n'
         << report.work << '\n'
-        << report.listItemHeight << ' ' << report.listFontHeight << '\n';
+        << report.listItemHeight << ' ' << report.listFontHeight << '\n'
+        << report.progressClient << '\n'
+        << report.progressBar << '\n';
     for (const auto& [name, unit] : report.units)
         out << name << ' ' << unit.place << ' ' << unit.fontHeight << '\n';
     return out.str();
@@ -68,7 +86,7 @@ std::optional<WindowReport> fromText(const std::string& text) {
     std::istringstream in(text);
     WindowReport report;
     if (!(in >> report.dpi >> report.outer >> report.work >> report.listItemHeight >>
-          report.listFontHeight))
+          report.listFontHeight >> report.progressClient >> report.progressBar))
         return std::nullopt;
     std::string name;
     UnitReport unit{};
