@@ -118,10 +118,11 @@ class DisplayDpi {
 class LargeDesktop {
   public:
     static constexpr const wchar_t* kName = L"BrelquinLargeDesktop";
+    static constexpr const wchar_t* kKey = L"Software\\Wine\\Explorer\\Desktops";
     LargeDesktop() {
         HKEY key = nullptr;
-        RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\Wine\\Explorer\\Desktops", 0, nullptr, 0,
-                        KEY_SET_VALUE, nullptr, &key, nullptr);
+        RegCreateKeyExW(HKEY_CURRENT_USER, kKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key,
+                        nullptr);
         const wchar_t size[] = L"1920x1080";
         RegSetValueExW(key, kName, 0, REG_SZ, reinterpret_cast<const BYTE*>(size), sizeof size);
         RegCloseKey(key);
@@ -129,6 +130,7 @@ class LargeDesktop {
     }
     ~LargeDesktop() {
         if (desktop_ != nullptr) CloseDesktop(desktop_);
+        RegDeleteKeyValueW(HKEY_CURRENT_USER, kKey, kName);
     }
     LargeDesktop(const LargeDesktop&) = delete;
     LargeDesktop& operator=(const LargeDesktop&) = delete;
