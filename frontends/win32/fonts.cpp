@@ -66,14 +66,16 @@ bool hasGlyphs(HFONT font, const std::wstring& text) {
     return done == text.size() && glyphs.find(static_cast<wchar_t>(0xFFFF)) == std::wstring::npos;
 }
 
-HFONT createDefaultGuiFont() {
+HFONT createDefaultGuiFont(const Scale& scale) {
     LOGFONTW guiFont{};
     GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof guiFont, &guiFont);
     guiFont.lfWeight = FW_NORMAL;
+    // The stock font is made for the system's DPI, which need not be the window's.
+    guiFont.lfHeight = MulDiv(guiFont.lfHeight, scale.dpi(), systemScale().dpi());
     HFONT font = CreateFontIndirectW(&guiFont);
     if (hasGlyphs(font, L"第一步选择文件夹")) return font;
     DeleteObject(font);
-    return createUnitFont(kHanGuiFont.face, kHanGuiFont.pixelHeight);
+    return createUnitFont(kHanGuiFont.face, scale(kHanGuiFont.pixelHeight));
 }
 
 }  // namespace brelquin

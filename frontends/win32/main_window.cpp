@@ -18,8 +18,8 @@ namespace {
 constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
 constexpr DWORD kWindowExStyle = 0;
 // The smallest client area that holds every unit whole, should the system's frame be thick.
-constexpr SIZE kMinimumClient{880, 592};
-constexpr int kFirstControlId = 100;  // clear of IDOK and IDCANCEL
+constexpr SIZE kMinimumClient{880, 592};  // at 96 DPI
+constexpr int kFirstControlId = 100;      // clear of IDOK and IDCANCEL
 
 void registerClass(HINSTANCE instance, WNDPROC proc) {
     WNDCLASSEXW wc{};
@@ -38,17 +38,15 @@ void registerClass(HINSTANCE instance, WNDPROC proc) {
     RegisterClassExW(&wc);  // fails harmlessly when a second window registers it again
 }
 
-// The outer rectangle of the given size around the client area, the client never smaller than
-// the units need.
-SIZE outerSize(int outerWidth, int outerHeight) {
-    RECT frame{0, 0, 0, 0};
-    AdjustWindowRectEx(&frame, kWindowStyle, FALSE, kWindowExStyle);
-    RECT client{0, 0, outerWidth - (frame.right - frame.left),
-                outerHeight - (frame.bottom - frame.top)};
-    client.right = std::max(client.right, kMinimumClient.cx);
-    client.bottom = std::max(client.bottom, kMinimumClient.cy);
-    AdjustWindowRectEx(&client, kWindowStyle, FALSE, kWindowExStyle);
-    return {client.right - client.left, client.bottom - client.top};
+// The outer rectangle of the window at the scale, the client never smaller than the units need.
+SIZE outerSize(const WindowDescription& description, const Scale& scale) {
+    const RECT frame = scale.outerRect({0, 0, 0, 0}, kWindowStyle, kWindowExStyle);
+    RECT client{0, 0, scale(description.outerWidth) - (frame.right - frame.left),
+                scale(description.outerHeight) - (frame.bottom - frame.top)};
+    client.right = std::max<LONG>(client.right, scale(kMinimumClient.cx));
+    client.bottom = std::max<LONG>(client.bottom, scale(kMinimumClient.cy));
+    const RECT outer = scale.outerRect(client, kWindowStyle, kWindowExStyle);
+    return {outer.right - outer.left, outer.bottom - outer.top};
 }
 
 struct Control {
@@ -97,19 +95,60 @@ MainWindow::MainWindow() {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     registerClass(instance, windowProc);
     const WindowDescription& description = mainWindowDescription();
-    const SIZE outer = outerSize(description.outerWidth, description.outerHeight);
-    window_ = CreateWindowExW(kWindowExStyle, kClassName, wide(description.title).c_str(),
-                              kWindowStyle, CW_USEDEFAULT, CW_USEDEFAULT, outer.cx, outer.cy,
-                              nullptr, nullptr, instance, this);
+    // Sized once it exists: only then does the system know the monitor, and so the DPI.
+    window_ =
+        CreateWindowExW(kWindowExStyle, kClassName, wide(description.title).c_str(), kWindowStyle,
+                        CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr, nullptr, instance, this);
     if (window_ == nullptr) return;
-    defaultFont_ = createDefaultGuiFont();
+    scale_ = scaleOf(window_);
+    const SIZE outer = outerSize(description, scale_);
+    SetWindowPos(window_, nullptr, 0, 0, outer.cx, outer.cy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    makeFonts();
     buildUnits();
 }
 
 MainWindow::~MainWindow() {
     if (window_ != nullptr) DestroyWindow(window_);
+    deleteFonts();
+}
+
+void MainWindow::makeFonts() {
+    defaultFont_ = createDefaultGuiFont(scale_);
+}
+
+void MainWindow::deleteFonts() {
     if (defaultFont_ != nullptr) DeleteObject(defaultFont_);
+    defaultFont_ = nullptr;
     for (const auto& [choice, font] : fonts_) DeleteObject(font);
+    fonts_.clear();
+}
+
+void MainWindow::rescale(const Scale& scale, const RECT& outer) {
+    scale_ = scale;
+    // The units let go of the old fonts only once they have the new ones.
+    HFONT oldDefault = std::exchange(defaultFont_, nullptr);
+    auto oldFonts = std::exchange(fonts_, {});
+    makeFonts();
+    for (const UnitDescription& unit : mainWindowDescription().units)
+        fit(unit, controls_.at(unit.name));
+    if (oldDefault != nullptr) DeleteObject(oldDefault);
+    for (const auto& [choice, font] : oldFonts) DeleteObject(font);
+    SetWindowPos(window_, nullptr, outer.left, outer.top, outer.right - outer.left,
+                 outer.bottom - outer.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    InvalidateRect(window_, nullptr, TRUE);
+}
+
+void MainWindow::fit(const UnitDescription& unit, HWND control) {
+    const Rect at = scale_(unit.geometry);
+    SetWindowPos(control, nullptr, at.left, at.top, at.width, at.height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(fontFor(unit.font)), TRUE);
+    if (unit.kind == UnitKind::ListBox) {
+        // The font just set gave the items its standard height.
+        const LRESULT standard = SendMessageW(control, LB_GETITEMHEIGHT, 0, 0);
+        SendMessageW(control, LB_SETITEMHEIGHT, 0, standard + scale_(1));
+    }
 }
 
 void MainWindow::buildUnits() {
@@ -136,16 +175,13 @@ void MainWindow::buildUnits() {
 
 HWND MainWindow::createUnit(const UnitDescription& unit, HWND parent, int id) {
     const Control kind = controlFor(unit);
-    const Rect& at = unit.geometry;
     // Edit boxes take their text below, where it may exceed the control's limit.
     const std::wstring text = unit.kind == UnitKind::EditBox ? L"" : wide(unit.text);
-    HWND control = CreateWindowExW(kind.exStyle, kind.className, text.c_str(), kind.style, at.left,
-                                   at.top, at.width, at.height, parent,
-                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+    HWND control = CreateWindowExW(kind.exStyle, kind.className, text.c_str(), kind.style, 0, 0, 0,
+                                   0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                                    GetModuleHandleW(nullptr), nullptr);
     // The classic look, with its sunken three-dimensional edges, whatever the system's theme.
     SetWindowTheme(control, L"", L"");
-    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(fontFor(unit.font)), FALSE);
     if (unit.textColour)
         paint_[control] = {*unit.textColour, unit.background};
     else
@@ -168,8 +204,6 @@ HWND MainWindow::createUnit(const UnitDescription& unit, HWND parent, int id) {
             for (std::string_view item : mainWindowDescription().extensions)
                 SendMessageW(control, LB_ADDSTRING, 0,
                              reinterpret_cast<LPARAM>(wide(item).c_str()));
-            const LRESULT standard = SendMessageW(control, LB_GETITEMHEIGHT, 0, 0);
-            SendMessageW(control, LB_SETITEMHEIGHT, 0, standard + 1);
             listBoxes_.push_back(std::make_unique<ChoiceList>(control));
             listByName_[unit.name] = listBoxes_.back().get();
             break;
@@ -189,13 +223,14 @@ HWND MainWindow::createUnit(const UnitDescription& unit, HWND parent, int id) {
             break;
     }
     if (!unit.accessibleName.empty()) setAccessibleName(control, unit.accessibleName);
+    fit(unit, control);
     return control;
 }
 
 HFONT MainWindow::fontFor(const FontChoice& font) {
     if (font.face == FontFace::Default) return defaultFont_;
     HFONT& made = fonts_[{font.face, font.pixelHeight}];
-    if (made == nullptr) made = createUnitFont(font.face, font.pixelHeight);
+    if (made == nullptr) made = createUnitFont(font.face, scale_(font.pixelHeight));
     return made;
 }
 
@@ -317,6 +352,10 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_SETFOCUS:
             if (lastFocus_ != nullptr && IsWindow(lastFocus_) && IsWindowEnabled(lastFocus_))
                 SetFocus(lastFocus_);
+            return 0;
+        // Moved to a monitor of another DPI: the system suggests the place and size.
+        case WM_DPICHANGED:
+            rescale(Scale(HIWORD(wParam)), *reinterpret_cast<const RECT*>(lParam));
             return 0;
         case WM_DESTROY:
             PostQuitMessage(0);

@@ -13,6 +13,7 @@
 
 #include "core/units.h"
 #include "core/window_description.h"
+#include "frontends/win32/scale.h"
 #include "frontends/win32/unit_paint.h"
 
 namespace brelquin {
@@ -50,6 +51,12 @@ class MainWindow {
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT paintControl(HDC dc, HWND control);
     HWND createUnit(const UnitDescription& unit, HWND parent, int id);
+    // Places the unit and gives it its font, both at the window's scale.
+    void fit(const UnitDescription& unit, HWND control);
+    // The window and every unit at a new DPI, the window at the place the system chose.
+    void rescale(const Scale& scale, const RECT& outer);
+    void makeFonts();
+    void deleteFonts();
     HFONT fontFor(const FontChoice& font);
     void stackUnits();
     void buildUnits();
@@ -59,6 +66,7 @@ class MainWindow {
     std::map<HWND, UnitPaint> paint_;
     std::map<HWND, std::pair<WORD, std::function<void()>>> actions_;
     HWND lastFocus_ = nullptr;  // the unit that had the focus when the window was last active
+    Scale scale_;
     HFONT defaultFont_ = nullptr;
     std::map<std::pair<FontFace, int>, HFONT> fonts_;
     std::vector<std::unique_ptr<EditBox>> editBoxes_;

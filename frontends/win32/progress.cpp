@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "frontends/win32/fonts.h"
+#include "frontends/win32/scale.h"
 #include "frontends/win32/wide_text.h"
 
 namespace brelquin {
@@ -61,8 +62,10 @@ ProgressWindow::~ProgressWindow() {
 void ProgressWindow::create() {
     registerClass();
     const DWORD style = WS_POPUP | WS_CAPTION | WS_BORDER;
-    RECT outer{0, 0, kWidth, 96};
-    AdjustWindowRectEx(&outer, style, FALSE, WS_EX_DLGMODALFRAME);
+    // At the DPI of the window it covers.
+    const Scale scale = owner_ != nullptr ? scaleOf(owner_) : systemScale();
+    const RECT outer =
+        scale.outerRect({0, 0, scale(kWidth), scale(96)}, style, WS_EX_DLGMODALFRAME);
     const int width = outer.right - outer.left;
     const int height = outer.bottom - outer.top;
     RECT over{};
@@ -72,15 +75,17 @@ void ProgressWindow::create() {
                               over.left + (over.right - over.left - width) / 2,
                               over.top + (over.bottom - over.top - height) / 2, width, height,
                               owner_, nullptr, GetModuleHandleW(nullptr), nullptr);
-    font_ = createDefaultGuiFont();
+    font_ = createDefaultGuiFont(scale);
     const HINSTANCE instance = GetModuleHandleW(nullptr);
-    item_ =
-        CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_PATHELLIPSIS | SS_NOPREFIX,
-                        12, 10, kWidth - 24, 20, window_, nullptr, instance, nullptr);
-    count_ = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_NOPREFIX, 12, 36,
-                             kWidth - 24, 20, window_, nullptr, instance, nullptr);
-    bar_ = CreateWindowExW(0, PROGRESS_CLASSW, L"", WS_CHILD | WS_VISIBLE, 12, 62, kWidth - 24, 22,
-                           window_, nullptr, instance, nullptr);
+    auto child = [&](const wchar_t* kind, DWORD childStyle, const Rect& at) {
+        const Rect place = scale(at);
+        return CreateWindowExW(0, kind, L"", WS_CHILD | WS_VISIBLE | childStyle, place.left,
+                               place.top, place.width, place.height, window_, nullptr, instance,
+                               nullptr);
+    };
+    item_ = child(L"STATIC", SS_PATHELLIPSIS | SS_NOPREFIX, {12, 10, kWidth - 24, 20});
+    count_ = child(L"STATIC", SS_NOPREFIX, {12, 36, kWidth - 24, 20});
+    bar_ = child(PROGRESS_CLASSW, 0, {12, 62, kWidth - 24, 22});
     for (HWND control : {item_, count_})
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
     SendMessageW(bar_, PBM_SETRANGE32, 0, kBarSteps);

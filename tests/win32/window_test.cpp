@@ -86,7 +86,7 @@ LOGFONTW fontOf(HWND control) {
 
 LOGFONTW defaultGuiFont() {
     LOGFONTW font{};
-    HFONT made = createDefaultGuiFont();
+    HFONT made = createDefaultGuiFont(Scale());
     GetObjectW(made, sizeof font, &font);
     DeleteObject(made);
     return font;

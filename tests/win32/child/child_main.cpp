@@ -2,6 +2,8 @@
 //   --child=error-stop FILE   the window up, then a list position past the end: the error box
 //                             writes its text into FILE instead of showing it
 //   --child=error-box         the same with the program's own error box
+//   --child=report-window FILE  the window up and a progress window over it, their numbers
+//                               (window_report.h) written into FILE
 #include <windows.h>
 
 #include <cstdio>
@@ -9,9 +11,11 @@
 
 #include "core/error_stop.h"
 #include "core/state.h"
+#include "frontends/win32/main_window.h"
 #include "frontends/win32/startup.h"
 #include "support/child_process.h"
 #include "support/fake_dialogs.h"
+#include "support/window_report.h"
 
 namespace brelquin::test {
 
@@ -20,6 +24,18 @@ int runChild(int argc, wchar_t** argv) {
     FakeDialogs dialogs;
     Win32FrontEnd frontEnd(dialogs);
     frontEnd.initialise();
+    if (mode == L"report-window" && argc >= 3) {
+        MainWindow window;
+        if (window.handle() == nullptr) return 3;
+        window.showCentred();
+        WindowReport numbers = reportOf(window);
+        addProgress(numbers, window);
+        const std::string report = toText(numbers);
+        FILE* out = _wfopen(argv[2], L"wb");
+        if (out == nullptr) return 5;
+        std::fwrite(report.data(), 1, report.size(), out);
+        return std::fclose(out) == 0 ? 0 : 5;
+    }
     if (mode == L"error-stop" && argc >= 3) {
         const std::wstring file = argv[2];
         setErrorBox([file](const std::string& text) {

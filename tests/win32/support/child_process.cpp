@@ -4,10 +4,13 @@
 
 namespace brelquin::test {
 
-ChildProcess::ChildProcess(const std::wstring& program, const std::wstring& arguments) {
+ChildProcess::ChildProcess(const std::wstring& program, const std::wstring& arguments,
+                           const std::wstring& desktop) {
     std::wstring commandLine = L"\"" + program + L"\" " + arguments;
+    std::wstring desktopName = desktop;
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
+    if (!desktopName.empty()) startup.lpDesktop = desktopName.data();
     if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
                         nullptr, &startup, &process_))
         process_ = {};

@@ -11,8 +11,10 @@ namespace brelquin::test {
 
 class ChildProcess {
   public:
-    // Starts `program` with the arguments; started() is false when that failed.
-    ChildProcess(const std::wstring& program, const std::wstring& arguments);
+    // Starts `program` with the arguments, on the named desktop if one is given; started() is
+    // false when that failed.
+    ChildProcess(const std::wstring& program, const std::wstring& arguments,
+                 const std::wstring& desktop = L"");
     ~ChildProcess();  // ends a child that is still running
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;

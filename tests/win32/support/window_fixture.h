@@ -30,6 +30,7 @@ class WindowFixture : public ::testing::Test {
     HWND control(std::string_view unit) const;
     Units& units() { return window_->units(); }
     HWND window() const { return window_->handle(); }
+    const MainWindow& mainWindow() const { return *window_; }
 
     // Handles what is queued, as the message loop does, until nothing has come for a while.
     void pump();
