@@ -29,11 +29,11 @@ TEST(PathUtf8, IsUtf8WhereTheNameIsAndKeepsALoneSurrogateApart) {
     }
 }
 
-// The plain conversion would show a lone surrogate as U+FFFD, the name of another file.
+// The plain conversion shows a lone surrogate as U+FFFD: the name of another file.
 TEST(PathUtf8, ANameWithALoneSurrogateRenamesNoOtherFile) {
     test::TempFolder folder(L"surrogates");
     folder.create(L"x\xFFFD.jpg");
-    const std::string lossy = folder.utf8Path() + "\\" + pathUtf8(L"x\xD800.jpg");
+    const std::string lossy = folder.utf8Path() + "\\" + utf8(L"x\xD800.jpg");
     const std::string kept = folder.utf8Path() + "\\" + pathUtf8(L"x\xD800.jpg");
     ASSERT_EQ(lossy, folder.utf8Path() + "\\x\xEF\xBF\xBD.jpg");  // the namesake's path
     EXPECT_FALSE(renameWithoutReplacing(kept, folder.utf8Path() + "\\1.jpg"));
