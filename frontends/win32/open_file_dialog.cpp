@@ -24,10 +24,10 @@ struct Request {
 // The dialog writes the folder once and then every name of the name field, so the field's text
 // and the folder bound what it needs; the buffer grows to that before the dialog takes the names.
 void fitBuffer(HWND dialog, Request& request) {
-    const LRESULT spec = SendMessageW(dialog, CDM_GETSPEC, 0, 0);
+    const LRESULT typedNames = SendMessageW(dialog, CDM_GETSPEC, 0, 0);
     const LRESULT folder = SendMessageW(dialog, CDM_GETFOLDERPATH, 0, 0);
-    if (spec < 0 || folder < 0) return;
-    const std::size_t needed = static_cast<std::size_t>(spec + folder) + 2;
+    if (typedNames < 0 || folder < 0) return;
+    const std::size_t needed = static_cast<std::size_t>(typedNames + folder) + 2;
     if (needed <= request.names.size()) return;
     request.names.assign(needed * 2, L'\0');
     request.dialog.lpstrFile = request.names.data();
