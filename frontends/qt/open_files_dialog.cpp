@@ -41,11 +41,7 @@ OpenFilesDialog::OpenFilesDialog(QWidget* parent, const QString& title, const QS
     // Qt's own dialog, before it is first shown (the desktop's dialog lists by its own rules).
     const bool ownDialog = testOption(QFileDialog::DontUseNativeDialog) ||
                            QCoreApplication::testAttribute(Qt::AA_DontUseNativeDialogs);
-    if (ownDialog && std::any_of(filters_.begin(), filters_.end(),
-                                 [](const NameFilter& f) { return f.withoutExtension; })) {
-        view_ = new NoExtensionView(this);
-        setProxyModel(view_);
-    }
+    if (ownDialog) useNoExtensionView();
     QStringList qtFilters;
     for (const NameFilter& f : filters_) qtFilters << f.qtFilter;
     // The list of types shows the descriptions alone, not the case-blind patterns.
@@ -54,6 +50,14 @@ OpenFilesDialog::OpenFilesDialog(QWidget* parent, const QString& title, const QS
     const QString chosen =
         qtFilters.value(std::clamp<qsizetype>(filterIndex, 0, qtFilters.size() - 1));
     selectNameFilter(chosen);
+}
+
+void OpenFilesDialog::useNoExtensionView() {
+    if (std::none_of(filters_.begin(), filters_.end(),
+                     [](const NameFilter& f) { return f.withoutExtension; }))
+        return;
+    view_ = new NoExtensionView(this);
+    setProxyModel(view_);
 }
 
 void OpenFilesDialog::useFilter(int index) {
@@ -72,12 +76,8 @@ void OpenFilesDialog::showEvent(QShowEvent* event) {
     showBusyOnLargeSelections(*this);
     connect(field, &QLineEdit::textEdited, this,
             [this](const QString& text) { typedText_ = text; });
-    if (!view_ && std::any_of(filters_.begin(), filters_.end(),
-                              [](const NameFilter& f) { return f.withoutExtension; })) {
-        // Qt's own dialog where no native one was asked against but none is offered either.
-        view_ = new NoExtensionView(this);
-        setProxyModel(view_);
-    }
+    // Qt's own dialog where no native one was asked against but none is offered either.
+    if (!view_) useNoExtensionView();
     if (view_) {
         // The list of types shows descriptions only; its position names the type.
         if (auto* types = findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) {

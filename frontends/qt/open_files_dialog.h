@@ -33,6 +33,8 @@ class OpenFilesDialog : public QFileDialog {
     void accept() override;
 
   private:
+    // Lists the files without an extension for such a type, where one is among the filters.
+    void useNoExtensionView();
     void useFilter(int index);
     QStringList typedPaths(const QString& text) const;
     // The wait cursor once the widgets exist (they are made when the dialog is first shown).
