@@ -135,14 +135,7 @@ TEST_F(Keyboard, AClickInTheListRunsTheExtensionChoice) {
     RECT item{};
     SendMessageW(list, LB_GETITEMRECT, 2, reinterpret_cast<LPARAM>(&item));
     MapWindowPoints(list, nullptr, reinterpret_cast<POINT*>(&item), 2);
-    SetCursorPos((item.left + item.right) / 2, (item.top + item.bottom) / 2);
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    input.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    sendInput(input);
-    input.mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    sendInput(input);
-    pump();
+    clickAt({(item.left + item.right) / 2, (item.top + item.bottom) / 2});
     EXPECT_EQ(units().编辑框3.text(), "gif");
     EXPECT_EQ(units().列表框1.currentSelection(), 2);
 }

@@ -8,6 +8,7 @@
 #include "core/colour.h"
 #include "frontends/win32/fonts.h"
 #include "support/window_fixture.h"
+#include "support/window_report.h"
 
 namespace brelquin::test {
 namespace {
@@ -187,14 +188,7 @@ TEST_F(WindowAtStart, ListsTheTwelveExtensionsUnsortedWithNoneSelected) {
 
 TEST_F(WindowAtStart, ListItemsAreOnePixelTallerThanTheFontsStandard) {
     const HWND list = control("列表框1");
-    HDC dc = GetDC(list);
-    HGDIOBJ previous =
-        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(list, WM_GETFONT, 0, 0)));
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
-    SelectObject(dc, previous);
-    ReleaseDC(list, dc);
-    EXPECT_EQ(SendMessageW(list, LB_GETITEMHEIGHT, 0, 0), metrics.tmHeight + 1);
+    EXPECT_EQ(SendMessageW(list, LB_GETITEMHEIGHT, 0, 0), fontCellHeight(list) + 1);
 }
 
 TEST_F(WindowAtStart, HasItsOuterSizeCentredOnTheWorkArea) {

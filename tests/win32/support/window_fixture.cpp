@@ -72,7 +72,11 @@ void WindowFixture::pump() {
 void WindowFixture::click(std::string_view unit) {
     RECT at{};
     GetWindowRect(control(unit), &at);
-    SetCursorPos((at.left + at.right) / 2, (at.top + at.bottom) / 2);
+    clickAt({(at.left + at.right) / 2, (at.top + at.bottom) / 2});
+}
+
+void WindowFixture::clickAt(POINT screen) {
+    SetCursorPos(screen.x, screen.y);
     pump();
     INPUT input{};
     input.type = INPUT_MOUSE;

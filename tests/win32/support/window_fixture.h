@@ -36,6 +36,8 @@ class WindowFixture : public ::testing::Test {
     void pump();
     // A left click in the middle of the unit, as the mouse gives it.
     void click(std::string_view unit);
+    // A left click at that point of the screen, as the mouse gives it.
+    void clickAt(POINT screen);
     // A key pressed and released, to whatever has the focus.
     void press(WORD virtualKey);
     // The characters, typed one by one into the unit that has the focus.

@@ -27,17 +27,6 @@ UnitReport unitReport(HWND control) {
     return unit;
 }
 
-int cellHeight(HWND control) {
-    HDC dc = GetDC(control);
-    HGDIOBJ previous =
-        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
-    SelectObject(dc, previous);
-    ReleaseDC(control, dc);
-    return metrics.tmHeight;
-}
-
 }  // namespace
 
 bool UnitReport::operator==(const UnitReport& other) const {
@@ -51,7 +40,7 @@ WindowReport reportOf(const MainWindow& window) {
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &report.work, 0);
     const HWND list = window.control("列表框1");
     report.listItemHeight = static_cast<int>(SendMessageW(list, LB_GETITEMHEIGHT, 0, 0));
-    report.listFontHeight = cellHeight(list);
+    report.listFontHeight = fontCellHeight(list);
     for (const UnitDescription& unit : mainWindowDescription().units)
         report.units[std::string(unit.name)] = unitReport(window.control(unit.name));
     return report;
@@ -92,6 +81,17 @@ std::optional<WindowReport> fromText(const std::string& text) {
     UnitReport unit{};
     while (in >> name >> unit.place >> unit.fontHeight) report.units[name] = unit;
     return report;
+}
+
+int fontCellHeight(HWND control) {
+    HDC dc = GetDC(control);
+    HGDIOBJ previous =
+        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, previous);
+    ReleaseDC(control, dc);
+    return metrics.tmHeight;
 }
 
 }  // namespace brelquin::test

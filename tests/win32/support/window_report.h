@@ -30,6 +30,9 @@ struct WindowReport {
     RECT progressClient{}, progressBar{};
 };
 
+// The cell height of the font the control holds.
+int fontCellHeight(HWND control);
+
 WindowReport reportOf(const MainWindow& window);
 // Adds the progress window, which it shows over the window for a moment.
 void addProgress(WindowReport& report, const MainWindow& window);
