@@ -14,6 +14,7 @@
 #include <QWindow>
 #include <limits>
 
+#include "core/units_assembly.h"
 #include "core/window_description.h"
 #include "frontends/qt/bindings.h"
 #include "frontends/qt/conversions.h"
@@ -188,14 +189,7 @@ MainWindow::MainWindow(State& state, Dialogs& dialogs) {
     for (std::size_t i = 1; i < window.tabOrder.size(); ++i)
         QWidget::setTabOrder(widgets.at(window.tabOrder[i - 1]), widgets.at(window.tabOrder[i]));
 
-    auto edit = [&](std::string_view name) -> EditBox& { return *editBoxes_.at(name); };
-    auto label = [&](std::string_view name) -> Label& { return *labels_.at(name); };
-    auto button = [&](std::string_view name) -> Button& { return *buttons_.at(name); };
-    units_.reset(new Units{edit("编辑框1"), edit("编辑框2"), edit("编辑框3"), edit("编辑框4"),
-                           edit("编辑框5"), edit("日志框"), label("标签1"), label("标签2"),
-                           label("标签3"), label("标签4"), label("标签5"), button("按钮1"),
-                           button("按钮2"), button("按钮3"), button("按钮4"),
-                           *listBoxes_.at("列表框1")});
+    units_ = assembleUnits(editBoxes_, labels_, buttons_, listBoxes_);
 
     // Esc closes the window wherever the focus is.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);

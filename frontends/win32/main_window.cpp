@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/units_assembly.h"
 #include "frontends/win32/accessible_names.h"
 #include "frontends/win32/control_behaviour.h"
 #include "frontends/win32/edit_boxes.h"
@@ -163,14 +164,7 @@ void MainWindow::buildUnits() {
             static_cast<PushButton*>(buttonByName_.at(unit.name))
                 ->setFocusWhenDisabled(controls_.at(unit.focusWhenDisabled));
 
-    auto edit = [&](std::string_view name) -> EditBox& { return *editByName_.at(name); };
-    auto label = [&](std::string_view name) -> Label& { return *labelByName_.at(name); };
-    auto button = [&](std::string_view name) -> Button& { return *buttonByName_.at(name); };
-    units_.reset(new Units{edit("编辑框1"), edit("编辑框2"), edit("编辑框3"), edit("编辑框4"),
-                           edit("编辑框5"), edit("日志框"), label("标签1"), label("标签2"),
-                           label("标签3"), label("标签4"), label("标签5"), button("按钮1"),
-                           button("按钮2"), button("按钮3"), button("按钮4"),
-                           *listByName_.at("列表框1")});
+    units_ = assembleUnits(editByName_, labelByName_, buttonByName_, listByName_);
 }
 
 HWND MainWindow::createUnit(const UnitDescription& unit, HWND parent, int id) {
