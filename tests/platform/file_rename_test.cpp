@@ -26,46 +26,10 @@
 #endif
 
 #include "platform/file_rename.h"
+#include "support/temp_folder.h"
 
 namespace brelquin {
 namespace {
-
-// A new folder under the system's temporary folder, removed with all it holds, however deep.
-class TempFolder {
-  public:
-    TempFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "brelquin-rename-XXXXXX").string();
-        if (mkdtemp(pattern.data())) path_ = pattern;
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    ~TempFolder() {
-        if (!path_.empty()) removeTree(AT_FDCWD, path_.c_str());
-    }
-    bool valid() const { return !path_.empty(); }
-    const std::string& path() const { return path_; }
-
-  private:
-    // By descriptors, since a path deeper than the system's limit cannot be removed by its name.
-    static void removeTree(int parent, const char* name) {
-        const int folder = openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (folder < 0) {
-            unlinkat(parent, name, 0);
-            return;
-        }
-        DIR* entries = fdopendir(folder);
-        std::vector<std::string> names;
-        while (const dirent* entry = readdir(entries))
-            if (std::string(entry->d_name) != "." && std::string(entry->d_name) != "..")
-                names.push_back(entry->d_name);
-        for (const std::string& inner : names) removeTree(dirfd(entries), inner.c_str());
-        closedir(entries);
-        unlinkat(parent, name, AT_REMOVEDIR);
-    }
-
-    std::string path_;
-};
 
 std::string lastName(const char* path) {
     const std::string text(path);
@@ -192,7 +156,7 @@ std::string callsName(const ::testing::TestParamInfo<Calls>& info) {
 class FileRename : public ::testing::TestWithParam<Calls> {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(dir.valid());
+        ASSERT_FALSE(dir.path().empty());
         makeFolders("相片");
         seam = Seam{};
         if (GetParam() == Calls::LinksRefused) seam.linkError = EPERM;
@@ -202,7 +166,7 @@ class FileRename : public ::testing::TestWithParam<Calls> {
         if (previous) replaceRenameCalls(*previous);
     }
 
-    std::string path(const std::string& name) const { return dir.path() + "/" + name; }
+    std::string path(const std::string& name) const { return dir.utf8Path() + "/" + name; }
 
     // Calls `call` with the folder of `name`, opened one folder at a time from the temporary
     // folder, and its last name, so that names of any length can be looked at.
@@ -272,7 +236,7 @@ class FileRename : public ::testing::TestWithParam<Calls> {
         return info ? info->st_ino : 0;
     }
 
-    TempFolder dir;
+    test::TempFolder dir;
     std::optional<RenameSystemCalls> previous;
 };
 

@@ -30,6 +30,7 @@
 #include "frontends/qt/qt_dialogs.h"
 #include "support/dialog_driver.h"
 #include "support/temp_folder.h"
+#include "support/test_text.h"
 #include "support/window_fixture.h"
 
 namespace brelquin::test {
@@ -38,14 +39,14 @@ namespace {
 class EndToEnd : public RealDialogsWindowTest {
   protected:
     void SetUp() override {
-        temp.makeFolder(QStringLiteral("相片"));
+        temp.makeFolder("相片");
         RealDialogsWindowTest::SetUp();
     }
 
     std::string at(const QString& name) const { return (folder + "/" + name).toStdString(); }
     // Each file holds its first name.
-    void makeFile(const QString& name) const { temp.makeFile("相片/" + name, name.toUtf8()); }
-    QStringList onDisk() const { return temp.onDisk(QStringLiteral("相片")); }
+    void makeFile(const QString& name) const { temp.makeFile(utf8("相片/" + name), utf8(name)); }
+    QStringList onDisk() const { return qtTexts(temp.onDisk("相片")); }
     // The pass's box answered, with the log as it stood while the box was open.
     std::shared_ptr<const SeenBox> answerCompletionBox() {
         return answerNextMessageBox([this] { logAtBox = units().日志框.text(); });
@@ -77,7 +78,7 @@ class EndToEnd : public RealDialogsWindowTest {
     }
 
     TempFolder temp;
-    const QString folder = temp.path(QStringLiteral("相片"));
+    const QString folder = QString::fromStdString(temp.utf8Path("相片"));
     std::string logAtBox;
 };
 

@@ -82,7 +82,7 @@ class ListedByTheOpenFileDialog : public ::testing::Test {
   protected:
     void SetUp() override {
         for (const char* name : {"a.JPG", "b.jpg", "c.png", "d.jpeg", "e.相片", "f.j pg"})
-            temp.makeFile(QString::fromUtf8(name));
+            temp.makeFile(name);
     }
 
     struct Seen {
@@ -98,7 +98,7 @@ class ListedByTheOpenFileDialog : public ::testing::Test {
                 seen.fileType = types->currentText();
             test::cancel()(dialog);
         });
-        QtDialogs().openFiles("t", filterText, 0, temp.root().toStdString());
+        QtDialogs().openFiles("t", filterText, 0, temp.utf8Path());
         EXPECT_TRUE(outcome->closed);
         return seen;
     }
@@ -115,9 +115,8 @@ TEST_F(ListedByTheOpenFileDialog, TheExtensionInEitherLetterCaseUnderItsPlainDes
 // Qt reads "*." as "names ending in a dot"; the program's meaning is "no extension". Folders are
 // listed whatever their names.
 TEST_F(ListedByTheOpenFileDialog, TheFilesWithoutAnExtensionForTheEmptyExtension) {
-    for (const char* name : {"README", "说明", "g.", "h.tar.gz"})
-        temp.makeFile(QString::fromUtf8(name));
-    temp.makeFolder(QStringLiteral("子.d"));
+    for (const char* name : {"README", "说明", "g.", "h.tar.gz"}) temp.makeFile(name);
+    temp.makeFolder("子.d");
     const Seen seen = open("文件|*.|", 4);
     EXPECT_EQ(utf8(seen.names), (std::vector<std::string>{"README", "g.", "子.d", "说明"}));
     EXPECT_EQ(seen.fileType.toStdString(), "文件");

@@ -39,9 +39,11 @@ struct Seen {
 
 class RealDialogsTest : public RealDialogsWindowTest {
   protected:
-    QString path(const QString& name) const { return temp.path(name); }
-    void makeFile(const QString& name) { temp.makeFile(name); }
-    void makeFolder(const QString& name) { temp.makeFolder(name); }
+    QString path(const QString& name) const {
+        return QString::fromStdString(temp.utf8Path(utf8(name)));
+    }
+    void makeFile(const QString& name) { temp.makeFile(utf8(name)); }
+    void makeFolder(const QString& name) { temp.makeFolder(utf8(name)); }
 
     // Notes what the dialog shows (waiting until it lists at least `listed` names), then answers.
     FileDialogAnswer noting(Seen& seen, int listed, FileDialogAnswer answer) {
@@ -76,7 +78,7 @@ class RealDialogsTest : public RealDialogsWindowTest {
     }
 
     TempFolder temp;
-    const QString folder = temp.root();
+    const QString folder = QString::fromStdString(temp.utf8Path());
 };
 
 TEST_F(RealDialogsTest, TheFolderDialogListsFoldersOnlyAndGivesTheTypedFolderInFull) {

@@ -16,6 +16,7 @@
 #include "platform/file_rename.h"
 #include "renaming/rename_pass.h"
 #include "support/temp_folder.h"
+#include "support/test_text.h"
 #include "support/window_fixture.h"
 
 namespace brelquin::test {
@@ -37,10 +38,10 @@ class RenamePass : public WindowTest {
         temp.makeFolder("相片");
     }
 
-    std::string path(const QString& name) const { return temp.path(name).toStdString(); }
+    std::string path(const QString& name) const { return temp.utf8Path(utf8(name)); }
     // Each file holds its first name.
-    void write(const QString& name) const { temp.makeFile(name, name.toUtf8()); }
-    QStringList onDisk(const QString& folder) const { return temp.onDisk(folder); }
+    void write(const QString& name) const { temp.makeFile(utf8(name), utf8(name)); }
+    QStringList onDisk(const QString& folder) const { return qtTexts(temp.onDisk(utf8(folder))); }
 
     // The state that a read and a preview leave behind, then a click on 按钮4.
     void runPass(TextList current, TextList next) {
@@ -123,8 +124,8 @@ TEST_F(RenamePass, TriesEachPairOnceInListOrder) {
     for (const PassCase& c : cases) {
         SCOPED_TRACE(c.what);
         const QString folder = QString::number(++caseNumber);
-        temp.makeFolder(folder);
-        for (const QString& name : c.files) temp.makeFile(folder + "/" + name, name.toUtf8());
+        temp.makeFolder(utf8(folder));
+        for (const QString& name : c.files) temp.makeFile(utf8(folder + "/" + name), utf8(name));
         std::vector<std::string> current, next;
         for (const auto& [from, to] : c.pairs) {
             current.push_back(path(folder + "/" + from));

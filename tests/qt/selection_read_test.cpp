@@ -83,7 +83,11 @@ TEST_F(ReadList, ListsCountsAndLogsWhatTheDialogGave) {
         SCOPED_TRACE(c.name);
         window.reset();
         state = State{};
-        dialogs = FakeDialogs{};
+        dialogs.folderAnswers.clear();
+        dialogs.openFilesAnswers.clear();
+        dialogs.folderTitles.clear();
+        dialogs.openFilesCalls.clear();
+        dialogs.messageBoxes.clear();
         SetUp();
 
         chooseFolderAndType(c.folder, c.typed);

@@ -153,7 +153,7 @@ TEST_F(WindowAtAnotherDpi, StartsScaledOnADisplayOf144Dpi) {
     const WindowReport at96 = reportOf(mainWindow());
     ASSERT_EQ(at96.dpi, 96);
     TempFolder folder(L"dpi");
-    const std::wstring file = folder.path() + L"\\report.txt";
+    const std::wstring file = (folder.path() / L"report.txt").wstring();
     {
         const DisplayDpi dpi(144);
         const LargeDesktop desktop;

@@ -21,7 +21,7 @@ class EndToEnd : public WindowFixture {
                      const std::string& extension) {
         {
             DialogAnswerer answer(showing(L"请选择要整理的文件夹"), [&](HWND dialog) {
-                setFolderName(dialog, folder.path());
+                setFolderName(dialog, folder.path().wstring());
                 pressButton(dialog, IDOK);
             });
             click("按钮1");
@@ -57,7 +57,7 @@ TEST_F(EndToEnd, TheWorkedExampleRenamesA_KeepsBAndTheUnselectedFileAndLogsTheFa
     for (const wchar_t* name : {L"a.jpg", L"b.jpg", L"3.jpg", L"2.jpg"}) folder.create(name);
     EXPECT_EQ(run(folder, L"\"a.jpg\" \"b.jpg\" \"3.jpg\"", "jpg"), L"整理完成！");
 
-    EXPECT_EQ(folder.names(), (std::vector<std::wstring>{L"1.jpg", L"2.jpg", L"3.jpg", L"b.jpg"}));
+    EXPECT_EQ(folder.names(), (std::vector<std::string>{"1.jpg", "2.jpg", "3.jpg", "b.jpg"}));
     EXPECT_EQ(folder.content(L"1.jpg"), "a.jpg");
     EXPECT_EQ(folder.content(L"2.jpg"), "2.jpg");
     EXPECT_EQ(folder.content(L"3.jpg"), "3.jpg");
@@ -99,7 +99,7 @@ TEST_F(EndToEnd, ChineseNamesAndNamesOutsideGbkAreRenamed) {
     for (const wchar_t* name : {L"春节.JPG", L"元宵.jpg", L"𠀀𪚥.jpg", L"한국.jpg"})
         folder.create(name);
     run(folder, L"\"春节.JPG\" \"元宵.jpg\" \"𠀀𪚥.jpg\" \"한국.jpg\"", "jpg");
-    EXPECT_EQ(folder.names(), (std::vector<std::wstring>{L"1.JPG", L"2.jpg", L"3.jpg", L"4.jpg"}));
+    EXPECT_EQ(folder.names(), (std::vector<std::string>{"1.JPG", "2.jpg", "3.jpg", "4.jpg"}));
     EXPECT_EQ(folder.content(L"1.JPG"), "春节.JPG");
     EXPECT_EQ(folder.content(L"3.jpg"), "𠀀𪚥.jpg");
     EXPECT_EQ(units().日志框.text(), "读取完成！\r\n共计指定4个文件\r\n\r\n整理完成！\r\n");

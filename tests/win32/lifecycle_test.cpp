@@ -50,7 +50,7 @@ TEST(Program, EndsWithZeroWhenItsWindowIsClosed) {
 
 TEST(ErrorStop, ShowsItsTextAndEndsWithMinusOne) {
     TempFolder folder(L"out");
-    const std::wstring file = folder.path() + L"\\box.txt";
+    const std::wstring file = (folder.path() / L"box.txt").wstring();
     ChildProcess child(thisProgram(), L"--child=error-stop \"" + file + L"\"");
     ASSERT_TRUE(child.started());
     EXPECT_EQ(child.wait(), kExitMinusOne);

@@ -82,14 +82,14 @@ TEST_F(SystemDialogs, TheOpenFileDialogOpensInTheFolderWithTheFilter) {
     dialogs().openFiles("请选择要整理的文件", "jpg文件|*.jpg|", 0, folder.utf8Path());
     answer.wait();
     EXPECT_TRUE(answer.finished());
-    EXPECT_EQ(folderShown, folder.path());
+    EXPECT_EQ(folderShown, folder.path().wstring());
     EXPECT_EQ(filterShown, L"jpg文件");
 }
 
 TEST_F(SystemDialogs, TheFolderPickerTakesATypedPathAndShowsItsTitle) {
     TempFolder folder(L"相片");
     DialogAnswerer answer(showing(L"请选择要整理的文件夹"), [&](HWND dialog) {
-        setFolderName(dialog, folder.path());
+        setFolderName(dialog, folder.path().wstring());
         pressButton(dialog, IDOK);
     });
     EXPECT_EQ(dialogs().browseForFolder("请选择要整理的文件夹"), folder.utf8Path());

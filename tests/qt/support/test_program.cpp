@@ -1,18 +1,26 @@
-// Runs the in-process tests with a QApplication. The platform is offscreen unless a display server
-// is given; Qt's own widget dialogs are used so that tests can drive them.
+// The tests run with a QApplication. The platform is offscreen unless a display server is given;
+// Qt's own widget dialogs are used so that tests can drive them.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 
 #include "frontends/qt/translations.h"
+#include "support/test_program.h"
 
-int main(int argc, char** argv) {
-    testing::InitGoogleTest(&argc, argv);
-    if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
+namespace brelquin::test {
+namespace {
+
+int runWithApplication(int& argc, char** argv, int (*runTests)()) {
+    if (GTEST_FLAG_GET(list_tests)) return runTests();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication app(argc, argv);
-    brelquin::loadChineseQtTexts(app);
-    return RUN_ALL_TESTS();
+    loadChineseQtTexts(app);
+    return runTests();
 }
+
+const TestProgram kQtTests(nullptr, runWithApplication);
+
+}  // namespace
+}  // namespace brelquin::test

@@ -20,6 +20,12 @@ inline std::vector<std::string> utf8(const QStringList& list) {
     return texts;
 }
 
+inline QStringList qtTexts(const std::vector<std::string>& texts) {
+    QStringList list;
+    for (const std::string& t : texts) list << QString::fromStdString(t);
+    return list;
+}
+
 // Every text followed by "\r\n": a several-line box's text for these lines.
 inline std::string lines(const std::vector<std::string>& texts) {
     std::string joined;

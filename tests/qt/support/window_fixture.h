@@ -11,6 +11,7 @@
 #include <QTest>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "frontends/qt/main_window.h"
 #include "frontends/qt/qt_dialogs.h"
@@ -22,6 +23,12 @@ template <typename WindowDialogs>
 class WindowWith : public ::testing::Test {
   protected:
     void SetUp() override {
+        if constexpr (std::is_same_v<WindowDialogs, FakeDialogs>) {
+            // The program's own indicator, so that tests see it as the user does.
+            dialogs.realProgress = [](std::string_view title, long long total) {
+                return QtDialogs().progress(title, total);
+            };
+        }
         window = std::make_unique<MainWindow>(state, dialogs);
         window->showCentred();
         QApplication::setActiveWindow(window.get());

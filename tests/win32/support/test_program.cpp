@@ -1,6 +1,5 @@
 // The tests, or one of the child processes that they start (see child_process.h).
 
-#include <gtest/gtest.h>
 #include <windows.h>
 
 #include <commctrl.h>
@@ -9,15 +8,27 @@
 #include <string_view>
 
 #include "support/child_process.h"
+#include "support/test_program.h"
 
-int wmain(int argc, wchar_t** argv) {
+namespace brelquin::test {
+namespace {
+
+std::optional<int> runAsChild(int argc, wchar_t** argv) {
     if (argc >= 2 && std::wstring_view(argv[1]).starts_with(L"--child="))
-        return brelquin::test::runChild(argc, argv);
+        return runChild(argc, argv);
+    return std::nullopt;
+}
+
+int runWithControls(int&, wchar_t**, int (*runTests)()) {
     SetConsoleOutputCP(CP_UTF8);
     OleInitialize(nullptr);
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX),
                                         ICC_STANDARD_CLASSES | ICC_PROGRESS_CLASS};
     InitCommonControlsEx(&controls);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return runTests();
 }
+
+const TestProgram kWin32Tests(runAsChild, runWithControls);
+
+}  // namespace
+}  // namespace brelquin::test

@@ -1,0 +1,50 @@
+#include "support/fake_dialogs.h"
+
+namespace brelquin::test {
+namespace {
+
+template <typename T>
+T take(std::deque<T>& answers) {
+    if (answers.empty()) return T{};  // an unscripted dialog counts as cancelled
+    T answer = std::move(answers.front());
+    answers.pop_front();
+    return answer;
+}
+
+class RecordedProgress : public Progress {
+  public:
+    explicit RecordedProgress(ProgressRun& run) : run_(run) {}
+    void step(long long i, std::string_view item) override { run_.steps.emplace_back(i, item); }
+
+  private:
+    ProgressRun& run_;
+};
+
+}  // namespace
+
+std::string FakeDialogs::browseForFolder(const std::string& title) {
+    folderTitles.push_back(title);
+    whileFolderDialogOpen();
+    return take(folderAnswers);
+}
+
+std::vector<std::string> FakeDialogs::openFiles(const std::string& title, const std::string& filter,
+                                                int filterIndex, const std::string& initialFolder) {
+    openFilesCalls.push_back({title, filter, filterIndex, initialFolder});
+    whileOpenFileDialogOpen();
+    return take(openFilesAnswers);
+}
+
+void FakeDialogs::messageBox(const std::string& text, const std::optional<std::string>& caption) {
+    whileMessageBoxOpen();
+    messageBoxes.push_back({text, caption});
+}
+
+std::unique_ptr<Progress> FakeDialogs::progress(std::string_view title, long long total) {
+    // A deque: the run that a recorder refers to stays where it is when another one is added.
+    progressRuns.push_back({std::string(title), total, {}});
+    if (realProgress) return realProgress(title, total);
+    return std::make_unique<RecordedProgress>(progressRuns.back());
+}
+
+}  // namespace brelquin::test
