@@ -3,33 +3,34 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "renaming/rename_pass.h"
-#include "renaming/rename_preview.h"
-#include "selection/extension_choice.h"
-#include "selection/folder_choice.h"
-#include "selection/read_file_list.h"
+#include "bindings/action_bindings.h"
 
 namespace brelquin {
 namespace {
 
 template <typename W>
-W* unit(QWidget& window, const char* name) {
-    return window.findChild<W*>(QString::fromUtf8(name));
+W* unit(QWidget& window, std::string_view name) {
+    return window.findChild<W*>(
+        QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
 }
 
 }  // namespace
 
 void bindActions(QWidget& window, Units& units, State& state, Dialogs& dialogs) {
-    QObject::connect(unit<QPushButton>(window, "按钮1"), &QPushButton::clicked,
-                     [&] { folderChoice(units, state, dialogs); });
-    QObject::connect(unit<QListWidget>(window, "列表框1"), &QListWidget::itemSelectionChanged,
-                     [&] { extensionChoice(units); });
-    QObject::connect(unit<QPushButton>(window, "按钮2"), &QPushButton::clicked,
-                     [&] { readFileList(units, state, dialogs); });
-    QObject::connect(unit<QPushButton>(window, "按钮3"), &QPushButton::clicked,
-                     [&] { renamePreview(units, state); });
-    QObject::connect(unit<QPushButton>(window, "按钮4"), &QPushButton::clicked,
-                     [&] { renamePass(units, state, dialogs); });
+    const ActionContext context{units, state, dialogs};
+    for (const ActionBinding& binding : actionBindings()) {
+        auto run = [context, &binding] { binding.run(context); };
+        switch (binding.event) {
+            case UnitEvent::Clicked:
+                QObject::connect(unit<QPushButton>(window, binding.unit), &QPushButton::clicked,
+                                 run);
+                break;
+            case UnitEvent::SelectionChanged:
+                QObject::connect(unit<QListWidget>(window, binding.unit),
+                                 &QListWidget::itemSelectionChanged, run);
+                break;
+        }
+    }
 }
 
 }  // namespace brelquin

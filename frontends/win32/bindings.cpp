@@ -1,20 +1,28 @@
 #include "frontends/win32/bindings.h"
 
-#include "renaming/rename_pass.h"
-#include "renaming/rename_preview.h"
-#include "selection/extension_choice.h"
-#include "selection/folder_choice.h"
-#include "selection/read_file_list.h"
+#include "bindings/action_bindings.h"
 
 namespace brelquin {
+namespace {
+
+WORD notificationOf(UnitEvent event) {
+    switch (event) {
+        case UnitEvent::Clicked:
+            return BN_CLICKED;
+        case UnitEvent::SelectionChanged:
+            // The list reports a change of its selection by the mouse and by the keyboard alike.
+            return LBN_SELCHANGE;
+    }
+    return 0;
+}
+
+}  // namespace
 
 void bindActions(MainWindow& window, Units& units, State& state, Dialogs& dialogs) {
-    window.bind("按钮1", BN_CLICKED, [&] { folderChoice(units, state, dialogs); });
-    // The list reports a change of its selection by the mouse and by the keyboard alike.
-    window.bind("列表框1", LBN_SELCHANGE, [&] { extensionChoice(units); });
-    window.bind("按钮2", BN_CLICKED, [&] { readFileList(units, state, dialogs); });
-    window.bind("按钮3", BN_CLICKED, [&] { renamePreview(units, state); });
-    window.bind("按钮4", BN_CLICKED, [&] { renamePass(units, state, dialogs); });
+    const ActionContext context{units, state, dialogs};
+    for (const ActionBinding& binding : actionBindings())
+        window.bind(binding.unit, notificationOf(binding.event),
+                    [context, &binding] { binding.run(context); });
 }
 
 }  // namespace brelquin

@@ -12,6 +12,7 @@ rules=(
     "platform:selection/ renaming/ frontends/"
     "selection:frontends/"
     "renaming:frontends/"
+    "bindings:frontends/"
     "frontends/qt:frontends/win32/"
     "frontends/win32:frontends/qt/"
 )
@@ -24,7 +25,7 @@ for rule in "${rules[@]}"; do
     done
 done
 # The operating system's own headers belong in platform/ alone.
-for folder in core platform selection renaming; do
+for folder in core platform selection renaming bindings; do
     pattern='#include <(Q|windows\.h)'
     [ "$folder" = platform ] && pattern='#include <Q'
     while IFS= read -r hit; do complain "toolkit header below the front ends: $hit"; done \
