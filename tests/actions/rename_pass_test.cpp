@@ -1,0 +1,194 @@
+// The rename pass on 按钮4 over real files: the log text, the boxes, 编辑框3 and 按钮4 afterwards,
+// the progress indicator, and the files on disk.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "action_fixture.h"
+#include "support/temp_folder.h"
+
+namespace brelquin::test {
+namespace {
+
+using Names = std::vector<std::string>;
+
+std::string errorLine(const std::string& from, const std::string& to) {
+    return "\r\n错误：文件" + from + "重命名为" + to + "时出现错误。\r\n";
+}
+const char* const kCompletionLine = "\r\n整理完成！\r\n";
+const MessageBoxCall kCompletionBox{"整理完成！", "文件整理"};
+const MessageBoxCall kNothingBox{"未处理任何文件", std::nullopt};
+const char* const kEarlierLog = "读取完成！\r\n共计指定3个文件\r\n";
+const char* const kFilterText = "jpg文件|*.jpg|";
+
+class RenamePass : public ActionTest {
+  protected:
+    void SetUp() override { temp.makeFolder("相片"); }
+
+    std::string path(const std::string& name) const { return temp.utf8Path(name); }
+    // Each file holds its first name.
+    void write(const std::string& name) const { temp.makeFile(name, name); }
+
+    // The state that a read and a preview leave behind, then a click on 按钮4.
+    void runPass(TextList current, TextList next) {
+        state.currentFiles = std::move(current);
+        state.newNames = std::move(next);
+        units().编辑框3.setText(kFilterText);
+        units().编辑框4.setText("preview\r\n");
+        units().日志框.setText(kEarlierLog);
+        units().按钮4.setDisabled(false);
+        dialogs.messageBoxes.clear();
+        click("按钮4");
+    }
+    void expectPassEnded() {
+        EXPECT_EQ(units().编辑框3.text(), "");
+        EXPECT_FALSE(enabled("按钮4"));
+        EXPECT_EQ(units().编辑框4.text(), "preview\r\n");
+    }
+
+    TempFolder temp;
+};
+
+TEST_F(RenamePass, RenamesTheWorkedExampleAndReportsTheClash) {
+    for (const char* name : {"相片/a.jpg", "相片/b.jpg", "相片/3.jpg", "相片/2.jpg"}) write(name);
+    const Names current{path("相片/a.jpg"), path("相片/b.jpg"), path("相片/3.jpg")};
+    const Names next{path("相片/1.jpg"), path("相片/2.jpg"), path("相片/3.jpg")};
+    runPass(TextList(current), TextList(next));
+
+    EXPECT_EQ(units().日志框.text(),
+              kEarlierLog + errorLine(current[1], next[1]) + kCompletionLine);
+    EXPECT_EQ(dialogs.messageBoxes, std::vector<MessageBoxCall>{kCompletionBox});
+    expectPassEnded();
+    EXPECT_EQ(temp.onDisk("相片"), (Names{"1.jpg=相片/a.jpg", "2.jpg=相片/2.jpg",
+                                          "3.jpg=相片/3.jpg", "b.jpg=相片/b.jpg"}));
+    // The lists keep the paths the files had before.
+    EXPECT_EQ(state.currentFiles, TextList(current));
+    EXPECT_EQ(state.newNames, TextList(next));
+}
+
+// Pairs as names in the folder; one attempt each, strictly in list order.
+struct PassCase {
+    const char* what;
+    Names files;                                             // on disk before
+    std::vector<std::pair<std::string, std::string>> pairs;  // current name, new name
+    std::vector<int> failing;                                // 0-based positions with an error line
+    Names after;                                             // "name=content" afterwards
+};
+
+TEST_F(RenamePass, TriesEachPairOnceInListOrder) {
+    const PassCase cases[] = {
+        {"chain: the first new name is a later file's current name",
+         {"x", "y"},
+         {{"x", "y"}, {"y", "z"}},
+         {0},
+         {"x=x", "z=y"}},
+        {"a later file takes an earlier file's former name",
+         {"x", "y"},
+         {{"x", "w"}, {"y", "x"}},
+         {},
+         {"w=x", "x=y"}},
+        {"swap", {"s", "t"}, {{"s", "t"}, {"t", "s"}}, {0, 1}, {"s=s", "t=t"}},
+        {"every file is gone", {}, {{"p", "1"}, {"q", "2"}}, {0, 1}, {}},
+        {"two files for one new name", {"m", "n"}, {{"m", "1"}, {"n", "1"}}, {1}, {"1=m", "n=n"}},
+        {"unchanged entries",
+         {"1", "文件"},
+         {{"1", "1"}, {"文件", "文件"}},
+         {},
+         {"1=1", "文件=文件"}},
+    };
+    int caseNumber = 0;
+    for (const PassCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string folder = std::to_string(++caseNumber);
+        temp.makeFolder(folder);
+        for (const std::string& name : c.files) temp.makeFile(folder + "/" + name, name);
+        Names current, next;
+        for (const auto& [from, to] : c.pairs) {
+            current.push_back(path(folder + "/" + from));
+            next.push_back(path(folder + "/" + to));
+        }
+        std::string expectedLog = kEarlierLog;
+        for (int i : c.failing) expectedLog += errorLine(current[i], next[i]);
+        expectedLog += kCompletionLine;
+
+        runPass(TextList(current), TextList(next));
+
+        EXPECT_EQ(units().日志框.text(), expectedLog);
+        EXPECT_EQ(dialogs.messageBoxes, std::vector<MessageBoxCall>{kCompletionBox});
+        expectPassEnded();
+        EXPECT_EQ(temp.onDisk(folder), c.after);
+    }
+}
+
+TEST_F(RenamePass, ShowsAnAbsentEntryAsNothing) {
+    runPass(TextList(std::vector<MaybeText>{std::nullopt}),
+            TextList(std::vector<MaybeText>{std::nullopt}));
+    EXPECT_EQ(units().日志框.text(), kEarlierLog + errorLine("", "") + kCompletionLine);
+    EXPECT_EQ(dialogs.messageBoxes, std::vector<MessageBoxCall>{kCompletionBox});
+    expectPassEnded();
+}
+
+TEST_F(RenamePass, ReportsAnEmptyListInABoxOnly) {
+    runPass(TextList(), TextList());
+    EXPECT_EQ(units().日志框.text(), kEarlierLog);
+    EXPECT_EQ(dialogs.messageBoxes, std::vector<MessageBoxCall>{kNothingBox});
+    EXPECT_TRUE(dialogs.progressRuns.empty());
+    expectPassEnded();
+}
+
+// Lists of different lengths come from different reads; pairing them would move files by names
+// worked out for other files, and a shorter current-file list has no entry for the last positions.
+TEST_F(RenamePass, RenamesNothingWhenTheListsDoNotPairUp) {
+    write("相片/a.jpg");
+    write("相片/b.jpg");
+    const TextList one(Names{path("相片/a.jpg")});
+    const TextList two(Names{path("相片/b.jpg"), path("相片/a.jpg")});
+    const TextList twoNew(Names{path("相片/1.jpg"), path("相片/2.jpg")});
+    for (const auto& [current, next] :
+         {std::pair{one, twoNew}, std::pair{two, TextList(Names{path("相片/1.jpg")})}}) {
+        runPass(current, next);
+        EXPECT_EQ(units().日志框.text(), kEarlierLog);
+        EXPECT_EQ(dialogs.messageBoxes, std::vector<MessageBoxCall>{kNothingBox});
+        expectPassEnded();
+        EXPECT_EQ(temp.onDisk("相片"), (Names{"a.jpg=相片/a.jpg", "b.jpg=相片/b.jpg"}));
+    }
+    EXPECT_TRUE(dialogs.progressRuns.empty());
+}
+
+TEST_F(RenamePass, WritesTheErrorLinesBeforeAndTheCompletionLineAfterTheBox) {
+    std::vector<std::string> logAtBox;
+    dialogs.whileMessageBoxOpen = [&] { logAtBox.push_back(units().日志框.text()); };
+    runPass(TextList(Names{path("gone")}), TextList(Names{path("1")}));
+    EXPECT_EQ(logAtBox, Names{kEarlierLog + errorLine(path("gone"), path("1"))});
+    EXPECT_EQ(units().日志框.text(), logAtBox.front() + kCompletionLine);
+    expectPassEnded();
+}
+
+// One indicator for the whole pass, a step per pair, each before its rename, named by the file.
+TEST_F(RenamePass, GivesTheProgressIndicatorEachFileBeforeItsRename) {
+    write("相片/a.jpg");
+    write("相片/b.jpg");
+    const Names current{path("相片/a.jpg"), path("相片/b.jpg")};
+    runPass(TextList(current), TextList(Names{path("相片/1.jpg"), path("相片/2.jpg")}));
+    ASSERT_EQ(dialogs.progressRuns.size(), 1u);
+    const ProgressRun& run = dialogs.progressRuns.front();
+    EXPECT_EQ(run.title, "文件整理");
+    EXPECT_EQ(run.total, 2);
+    EXPECT_EQ(run.steps,
+              (std::vector<std::pair<long long, std::string>>{{1, current[0]}, {2, current[1]}}));
+    EXPECT_EQ(temp.onDisk("相片"), (Names{"1.jpg=相片/a.jpg", "2.jpg=相片/b.jpg"}));
+}
+
+TEST_F(RenamePass, RunsOnlyWhileTheStartButtonIsEnabled) {
+    write("相片/a.jpg");
+    state.currentFiles = TextList(Names{path("相片/a.jpg")});
+    state.newNames = TextList(Names{path("相片/1.jpg")});
+    ASSERT_FALSE(enabled("按钮4"));  // as at start
+    click("按钮4");
+    EXPECT_TRUE(dialogs.messageBoxes.empty());
+    EXPECT_EQ(temp.onDisk("相片"), Names{"a.jpg=相片/a.jpg"});
+}
+
+}  // namespace
+}  // namespace brelquin::test
