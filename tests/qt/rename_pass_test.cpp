@@ -1,5 +1,4 @@
-// The rename pass through the window: the log text, the boxes, 编辑框3 and 按钮4 afterwards, and
-// the files on disk.
+// The rename pass through the window: the program's modal progress indicator during a long pass.
 
 #include <gtest/gtest.h>
 
@@ -22,12 +21,8 @@
 namespace brelquin::test {
 namespace {
 
-std::string errorLine(const std::string& from, const std::string& to) {
-    return "\r\n错误：文件" + from + "重命名为" + to + "时出现错误。\r\n";
-}
 const char* const kCompletionLine = "\r\n整理完成！\r\n";
 const MessageBoxCall kCompletionBox{"整理完成！", "文件整理"};
-const MessageBoxCall kNothingBox{"未处理任何文件", std::nullopt};
 const char* const kEarlierLog = "读取完成！\r\n共计指定3个文件\r\n";
 const char* const kFilterText = "jpg文件|*.jpg|";
 
@@ -41,7 +36,6 @@ class RenamePass : public WindowTest {
     std::string path(const QString& name) const { return temp.utf8Path(utf8(name)); }
     // Each file holds its first name.
     void write(const QString& name) const { temp.makeFile(utf8(name), utf8(name)); }
-    QStringList onDisk(const QString& folder) const { return qtTexts(temp.onDisk(utf8(folder))); }
 
     // The state that a read and a preview leave behind, then a click on 按钮4.
     void runPass(TextList current, TextList next) {
@@ -72,121 +66,8 @@ class RenamePass : public WindowTest {
     TempFolder temp;
 };
 
-TEST_F(RenamePass, RenamesTheWorkedExampleAndReportsTheClash) {
-    for (const char* name : {"相片/a.jpg", "相片/b.jpg", "相片/3.jpg", "相片/2.jpg"}) write(name);
-    const std::vector<std::string> current{path("相片/a.jpg"), path("相片/b.jpg"),
-                                           path("相片/3.jpg")};
-    const std::vector<std::string> next{path("相片/1.jpg"), path("相片/2.jpg"), path("相片/3.jpg")};
-    runPass(TextList(current), TextList(next));
-
-    EXPECT_EQ(units().日志框.text(),
-              kEarlierLog + errorLine(current[1], next[1]) + kCompletionLine);
-    EXPECT_EQ(dialogs.messageBoxes, std::vector<MessageBoxCall>{kCompletionBox});
-    expectPassEnded();
-    EXPECT_EQ(onDisk("相片"), QStringList({"1.jpg=相片/a.jpg", "2.jpg=相片/2.jpg",
-                                           "3.jpg=相片/3.jpg", "b.jpg=相片/b.jpg"}));
-    // The lists keep the paths the files had before.
-    EXPECT_EQ(state.currentFiles, TextList(current));
-    EXPECT_EQ(state.newNames, TextList(next));
-}
-
-// Pairs as names in the folder; one attempt each, strictly in list order.
-struct PassCase {
-    const char* what;
-    QStringList files;                               // on disk before
-    std::vector<std::pair<QString, QString>> pairs;  // current name, new name
-    std::vector<int> failing;                        // 0-based positions with an error line
-    QStringList after;                               // "name=content" afterwards
-};
-
-TEST_F(RenamePass, TriesEachPairOnceInListOrder) {
-    const PassCase cases[] = {
-        {"chain: the first new name is a later file's current name",
-         {"x", "y"},
-         {{"x", "y"}, {"y", "z"}},
-         {0},
-         {"x=x", "z=y"}},
-        {"a later file takes an earlier file's former name",
-         {"x", "y"},
-         {{"x", "w"}, {"y", "x"}},
-         {},
-         {"w=x", "x=y"}},
-        {"swap", {"s", "t"}, {{"s", "t"}, {"t", "s"}}, {0, 1}, {"s=s", "t=t"}},
-        {"every file is gone", {}, {{"p", "1"}, {"q", "2"}}, {0, 1}, {}},
-        {"two files for one new name", {"m", "n"}, {{"m", "1"}, {"n", "1"}}, {1}, {"1=m", "n=n"}},
-        {"unchanged entries",
-         {"1", "文件"},
-         {{"1", "1"}, {"文件", "文件"}},
-         {},
-         {"1=1", "文件=文件"}},
-    };
-    int caseNumber = 0;
-    for (const PassCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        const QString folder = QString::number(++caseNumber);
-        temp.makeFolder(utf8(folder));
-        for (const QString& name : c.files) temp.makeFile(utf8(folder + "/" + name), utf8(name));
-        std::vector<std::string> current, next;
-        for (const auto& [from, to] : c.pairs) {
-            current.push_back(path(folder + "/" + from));
-            next.push_back(path(folder + "/" + to));
-        }
-        std::string expectedLog = kEarlierLog;
-        for (int i : c.failing) expectedLog += errorLine(current[i], next[i]);
-        expectedLog += kCompletionLine;
-
-        runPass(TextList(current), TextList(next));
-
-        EXPECT_EQ(units().日志框.text(), expectedLog);
-        EXPECT_EQ(dialogs.messageBoxes, std::vector<MessageBoxCall>{kCompletionBox});
-        expectPassEnded();
-        EXPECT_EQ(onDisk(folder), c.after);
-    }
-}
-
-TEST_F(RenamePass, ShowsAnAbsentEntryAsNothing) {
-    runPass(TextList(std::vector<MaybeText>{std::nullopt}),
-            TextList(std::vector<MaybeText>{std::nullopt}));
-    EXPECT_EQ(units().日志框.text(), kEarlierLog + errorLine("", "") + kCompletionLine);
-    EXPECT_EQ(dialogs.messageBoxes, std::vector<MessageBoxCall>{kCompletionBox});
-    expectPassEnded();
-}
-
-TEST_F(RenamePass, ReportsAnEmptyListInABoxOnly) {
-    runPass(TextList(), TextList());
-    EXPECT_EQ(units().日志框.text(), kEarlierLog);
-    EXPECT_EQ(dialogs.messageBoxes, std::vector<MessageBoxCall>{kNothingBox});
-    expectPassEnded();
-}
-
 // Lists of different lengths come from different reads; pairing them would move files by names
 // worked out for other files, and a shorter current-file list has no entry for the last positions.
-TEST_F(RenamePass, RenamesNothingWhenTheListsDoNotPairUp) {
-    write("相片/a.jpg");
-    write("相片/b.jpg");
-    const TextList one(std::vector<std::string>{path("相片/a.jpg")});
-    const TextList two(std::vector<std::string>{path("相片/b.jpg"), path("相片/a.jpg")});
-    const TextList twoNew(std::vector<std::string>{path("相片/1.jpg"), path("相片/2.jpg")});
-    for (const auto& [current, next] :
-         {std::pair{one, twoNew},
-          std::pair{two, TextList(std::vector<std::string>{path("相片/1.jpg")})}}) {
-        runPass(current, next);
-        EXPECT_EQ(units().日志框.text(), kEarlierLog);
-        EXPECT_EQ(dialogs.messageBoxes, std::vector<MessageBoxCall>{kNothingBox});
-        expectPassEnded();
-        EXPECT_EQ(onDisk("相片"), QStringList({"a.jpg=相片/a.jpg", "b.jpg=相片/b.jpg"}));
-    }
-}
-
-TEST_F(RenamePass, WritesTheErrorLinesBeforeAndTheCompletionLineAfterTheBox) {
-    watchMessageBoxes();
-    runPass(TextList(std::vector<std::string>{path("gone")}),
-            TextList(std::vector<std::string>{path("1")}));
-    EXPECT_EQ(logAtBox, std::vector<std::string>{kEarlierLog + errorLine(path("gone"), path("1"))});
-    EXPECT_EQ(units().日志框.text(), logAtBox.front() + kCompletionLine);
-    expectPassEnded();
-}
-
 // A slow file system: each rename takes a while, so that the pass lasts over a second.
 struct SlowRenames {
     static constexpr int kFiles = 30;

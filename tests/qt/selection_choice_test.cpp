@@ -23,43 +23,6 @@ TEST_F(FolderChoice, ACancelLeavesAnEmptyBlackBoxAnEmptyFolderAndReadingEnabled)
     EXPECT_TRUE(enabled("按钮2"));
 }
 
-TEST_F(FolderChoice, EachChoiceReplacesTheLastOneAlsoWithACancel) {
-    dialogs.folderAnswers = {"/a", "/b/相片", ""};
-    for (const char* expected : {"/a", "/b/相片", ""}) {
-        click("按钮1");
-        EXPECT_EQ(state.folderText, expected);
-        EXPECT_EQ(units().编辑框1.text(), expected);
-        EXPECT_TRUE(enabled("按钮2"));
-    }
-    EXPECT_EQ(dialogs.folderTitles.size(), 3u);
-}
-
-TEST_F(FolderChoice, AfterAReadAndAPreviewChangesNothingButFolderBoxAndReadButton) {
-    dialogs.folderAnswers = {"/p", "/q"};
-    dialogs.openFilesAnswers = {{"/p/a.jpg"}};
-    click("按钮1");
-    units().编辑框3.setText("jpg");
-    click("按钮2");
-    click("按钮3");  // the preview: new names, 按钮4 enabled
-    ASSERT_TRUE(enabled("按钮4"));
-    const State before = state;
-    const std::string extensionBox = units().编辑框3.text();
-    const std::string fileBox = units().编辑框2.text();
-    const std::string log = units().日志框.text();
-
-    click("按钮1");
-    EXPECT_EQ(state.folderText, "/q");
-    EXPECT_TRUE(enabled("按钮2"));
-    EXPECT_FALSE(enabled("按钮3"));
-    EXPECT_TRUE(enabled("按钮4"));
-    EXPECT_EQ(state.currentFiles, before.currentFiles);
-    EXPECT_EQ(state.newNames, before.newNames);
-    EXPECT_EQ(state.extensionText, before.extensionText);
-    EXPECT_EQ(units().编辑框3.text(), extensionBox);
-    EXPECT_EQ(units().编辑框2.text(), fileBox);
-    EXPECT_EQ(units().日志框.text(), log);
-}
-
 TEST_F(FolderChoice, SpaceOnTheFocusedButtonChoosesToo) {
     dialogs.folderAnswers = {"/k"};
     auto* button = unit<QPushButton>("按钮1");

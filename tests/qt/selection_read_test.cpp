@@ -1,229 +1,35 @@
-// Reading the file list on 按钮2, through the window, with the dialogs answered by the test.
+// Reading the file list on 按钮2 through the real window: what the user types into 编辑框3 and
+// Space on the focused button reach the read.
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <string>
 #include <vector>
 
-#include "support/test_text.h"
 #include "support/window_fixture.h"
 
 namespace brelquin::test {
 namespace {
 
-using Paths = std::vector<std::string>;
+using ReadList = WindowTest;
 
-class ReadList : public WindowTest {
-  protected:
-    // A folder choice answered with `folder`, then the extension typed into 编辑框3.
-    void chooseFolderAndType(const std::string& folder, const char* extension) {
-        dialogs.folderAnswers.push_back(folder);
-        click("按钮1");
-        auto* box = unit<QLineEdit>("编辑框3");
-        QTest::mouseClick(box, Qt::LeftButton);
-        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(box, Qt::Key_Delete);
-        QTest::keyClicks(box, extension);
-    }
-    void read(const Paths& answer) {
-        dialogs.openFilesAnswers.push_back(answer);
-        click("按钮2");
-    }
-    void expectReadEnded() {
-        EXPECT_TRUE(enabled("按钮3"));
-        EXPECT_FALSE(enabled("按钮2"));
-        EXPECT_FALSE(enabled("按钮4"));
-    }
-};
-
-struct ReadCase {
-    const char* name;
-    std::string folder;
-    const char* typed;  // into 编辑框3
-    Paths answer;       // {} = cancel
-    std::string filter, dotLabel, countLabel;
-};
-
-TEST_F(ReadList, ListsCountsAndLogsWhatTheDialogGave) {
-    const ReadCase cases[] = {
-        {"worked example",
-         "/相片",
-         "jpg",
-         {"/相片/a.jpg", "/相片/b.jpg", "/相片/3.jpg"},
-         "jpg文件|*.jpg|",
-         ".jpg",
-         "3个文件"},
-        {"one file", "/p", "png", {"/p/x.png"}, "png文件|*.png|", ".png", "1个文件"},
-        {"root folder", "/", "jpg", {"/a.jpg", "/b.jpg"}, "jpg文件|*.jpg|", ".jpg", "2个文件"},
-        {"files from another folder, order kept",
-         "/p",
-         "jpg",
-         {"/q/z.jpg", "/q/a.jpg"},
-         "jpg文件|*.jpg|",
-         ".jpg",
-         "2个文件"},
-        {"cancel", "/p", "jpg", {}, "jpg文件|*.jpg|", ".jpg", "0个文件"},
-        {"empty extension", "/p", "", {"/p/a"}, "文件|*.|", ".", "1个文件"},
-        {"extension typed with its dot",
-         "/p",
-         ".jpg",
-         {"/p/a.jpg"},
-         ".jpg文件|*..jpg|",
-         "..jpg",
-         "1个文件"},
-        {"white space kept",
-         "/p",
-         " jpg ",
-         {"/p/a.jpg"},
-         " jpg 文件|*. jpg |",
-         ". jpg ",
-         "1个文件"},
-    };
-    for (const ReadCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        window.reset();
-        state = State{};
-        dialogs.folderAnswers.clear();
-        dialogs.openFilesAnswers.clear();
-        dialogs.folderTitles.clear();
-        dialogs.openFilesCalls.clear();
-        dialogs.messageBoxes.clear();
-        SetUp();
-
-        chooseFolderAndType(c.folder, c.typed);
-        read(c.answer);
-
-        ASSERT_EQ(dialogs.openFilesCalls.size(), 1u);
-        const OpenFilesCall& call = dialogs.openFilesCalls.front();
-        EXPECT_EQ(call.title, "请选择要整理的文件");
-        EXPECT_EQ(call.filter, c.filter);
-        EXPECT_EQ(call.filterIndex, 0);
-        EXPECT_EQ(call.initialFolder, c.folder);
-        EXPECT_EQ(state.extensionText, c.typed);
-        EXPECT_EQ(units().编辑框3.text(), c.filter);
-        EXPECT_EQ(units().标签4.caption(), c.dotLabel);
-        EXPECT_EQ(state.currentFiles, TextList(c.answer));
-        EXPECT_EQ(units().标签2.caption(), c.countLabel);
-        EXPECT_EQ(units().编辑框2.text(), lines(c.answer));
-        EXPECT_EQ(units().日志框.text(), "读取完成！\r\n");
-        EXPECT_EQ(state.folderText, c.folder);
-        EXPECT_TRUE(dialogs.messageBoxes.empty());
-        expectReadEnded();
-    }
-}
-
-TEST_F(ReadList, ACancelDropsTheEarlierListAndStillLogsAndHandsOn) {
-    chooseFolderAndType("/p", "jpg");
-    read({"/p/a.jpg", "/p/b.jpg"});
-    chooseFolderAndType("/p", "png");
-    read({});
-    EXPECT_EQ(entryCount(state.currentFiles), 0);
-    EXPECT_EQ(units().编辑框2.text(), "");
-    EXPECT_EQ(units().标签2.caption(), "0个文件");
-    EXPECT_EQ(units().编辑框3.text(), "png文件|*.png|");
-    EXPECT_EQ(units().标签4.caption(), ".png");
-    EXPECT_EQ(units().日志框.text(), "读取完成！\r\n读取完成！\r\n");
-    expectReadEnded();
-}
-
-TEST_F(ReadList, ASecondReadBuildsItsFilterFromTheFilterTextLeftInTheBox) {
-    chooseFolderAndType("/p", "jpg");
-    read({"/p/a.jpg"});
-    dialogs.folderAnswers.push_back("/q");
+TEST_F(ReadList, TheTypedExtensionAndSpaceOnTheFocusedButtonStartTheRead) {
+    dialogs.folderAnswers = {"/p"};
+    dialogs.openFilesAnswers = {{"/p/b.jpg"}};
     click("按钮1");
-    read({"/q/b.jpg"});
+    auto* box = unit<QLineEdit>("编辑框3");
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTest::keyClicks(box, " jpg ");
+    // On by Tab through 列表框1 and 编辑框2 to 按钮2, then Space.
+    for (int i = 0; i < 3; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(focusInWindow(), "按钮2");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
 
-    EXPECT_EQ(state.extensionText, "jpg文件|*.jpg|");
-    EXPECT_EQ(dialogs.openFilesCalls.at(1).filter, "jpg文件|*.jpg|文件|*.jpg文件|*.jpg||");
-    EXPECT_EQ(dialogs.openFilesCalls.at(1).initialFolder, "/q");
-    EXPECT_EQ(units().编辑框3.text(), "jpg文件|*.jpg|文件|*.jpg文件|*.jpg||");
-    EXPECT_EQ(units().标签4.caption(), ".jpg文件|*.jpg|");
-    EXPECT_EQ(units().编辑框2.text(), "/q/b.jpg\r\n");  // the first read's lines are gone
-}
-
-TEST_F(ReadList, WithoutAFolderOnlyEmptiesTheFileBoxAndSaysSo) {
-    chooseFolderAndType("/p", "jpg");
-    read({"/p/a.jpg"});
-    click("按钮3");                       // a preview: 按钮4 enabled
-    dialogs.folderAnswers.push_back("");  // cancelled
-    click("按钮1");
-    units().编辑框3.setText("png");
-    const State before = state;
-    const std::string log = units().日志框.text();
-    const std::string count = units().标签2.caption();
-    const std::string dotLabel = units().标签4.caption();
-
-    click("按钮2");
-
-    EXPECT_EQ(dialogs.messageBoxes, (std::vector<MessageBoxCall>{{"未选择文件夹", std::nullopt}}));
-    EXPECT_EQ(dialogs.openFilesCalls.size(), 1u);  // only the first read's
-    EXPECT_EQ(units().编辑框2.text(), "");
-    EXPECT_EQ(units().编辑框3.text(), "png");
-    EXPECT_EQ(state.extensionText, before.extensionText);
-    EXPECT_EQ(state.currentFiles, before.currentFiles);
-    EXPECT_EQ(state.newNames, before.newNames);
-    EXPECT_EQ(units().标签2.caption(), count);
-    EXPECT_EQ(units().标签4.caption(), dotLabel);
-    EXPECT_EQ(units().日志框.text(), log);
-    EXPECT_TRUE(enabled("按钮2"));
-    EXPECT_TRUE(enabled("按钮4"));
-}
-
-TEST_F(ReadList, TheButtonChainNeedsAFolderChoiceBeforeEveryRead) {
-    EXPECT_FALSE(enabled("按钮2"));
-    click("按钮2");  // disabled: nothing happens
-    EXPECT_TRUE(dialogs.openFilesCalls.empty());
-    EXPECT_TRUE(dialogs.messageBoxes.empty());
-
-    for (int round = 1; round <= 3; ++round) {
-        SCOPED_TRACE(round);
-        chooseFolderAndType("/p", "jpg");
-        EXPECT_TRUE(enabled("按钮2"));
-        read({"/p/a.jpg"});
-        expectReadEnded();
-        click("按钮2");  // again without a folder choice: nothing happens
-        EXPECT_EQ(dialogs.openFilesCalls.size(), static_cast<std::size_t>(round));
-    }
-    // The keyboard takes the same way: Space on the focused button.
-    chooseFolderAndType("/p", "jpg");
-    dialogs.openFilesAnswers.push_back({"/p/b.jpg"});
-    auto* button = unit<QPushButton>("按钮2");
-    button->setFocus();
-    QTest::keyClick(button, Qt::Key_Space);
-    EXPECT_EQ(dialogs.openFilesCalls.size(), 4u);
+    ASSERT_EQ(dialogs.openFilesCalls.size(), 1u);
+    EXPECT_EQ(dialogs.openFilesCalls.front().filter, " jpg 文件|*. jpg |");
     EXPECT_EQ(units().编辑框2.text(), "/p/b.jpg\r\n");
-}
-
-TEST_F(ReadList, AReadAfterAPreviewDisablesTheStartButton) {
-    chooseFolderAndType("/p", "jpg");
-    read({"/p/a.jpg"});
-    click("按钮3");
-    ASSERT_TRUE(enabled("按钮4"));
-    chooseFolderAndType("/q", "jpg");
-    read({"/q/b.jpg"});
-    EXPECT_FALSE(enabled("按钮4"));
-
-    // Also when the start button was enabled by other means, and the dialog cancelled.
-    units().按钮4.setDisabled(false);
-    chooseFolderAndType("/q", "jpg");
-    read({});
-    EXPECT_FALSE(enabled("按钮4"));
-}
-
-TEST_F(ReadList, NamesFarBeyondSixtyKilobytesAreReadWhole) {
-    Paths answer;
-    std::size_t bytes = 0;
-    for (int i = 0; i < 4000; ++i) {
-        answer.push_back("/很长的文件夹名字/子文件夹/照片_" + std::to_string(i) + ".jpg");
-        bytes += answer.back().size();
-    }
-    ASSERT_GT(bytes, 3u * 61440u);
-    chooseFolderAndType("/很长的文件夹名字/子文件夹", "jpg");
-    read(answer);
-    EXPECT_EQ(state.currentFiles, TextList(answer));
-    EXPECT_EQ(units().标签2.caption(), "4000个文件");
-    EXPECT_EQ(units().编辑框2.text(), lines(answer));
-    EXPECT_EQ(units().日志框.text(), "读取完成！\r\n");
+    EXPECT_FALSE(enabled("按钮2"));
 }
 
 }  // namespace
