@@ -115,6 +115,16 @@ const WindowDescription& mainWindowDescription() {
     return kMainWindow;
 }
 
+Size minimumClientSize(const WindowDescription& window) {
+    Size size{0, 0};
+    for (const UnitDescription& unit : window.units) {
+        if (!unit.parent.empty()) continue;  // inside its parent, which is counted itself
+        size.width = std::max(size.width, unit.geometry.left + unit.geometry.width);
+        size.height = std::max(size.height, unit.geometry.top + unit.geometry.height);
+    }
+    return size;
+}
+
 const UnitDescription* findUnit(std::string_view name) {
     const auto found = std::ranges::find(kUnits, name, &UnitDescription::name);
     return found == kUnits.end() ? nullptr : &*found;

@@ -67,6 +67,15 @@ struct WindowDescription {
 
 const WindowDescription& mainWindowDescription();
 
+struct Size {
+    int width, height;
+    bool operator==(const Size&) const = default;
+};
+
+// The smallest client area that holds every unit of the window whole, whatever the frame around
+// it takes of the outer size.
+Size minimumClientSize(const WindowDescription& window);
+
 // The unit of that name; nullptr when there is none.
 const UnitDescription* findUnit(std::string_view name);
 

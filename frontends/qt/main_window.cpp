@@ -33,8 +33,6 @@ namespace {
 // Client size when the platform reports no frame: a fixed Windows frame of 3 pixels and a caption
 // of 23 pixels around 887 x 603.
 constexpr QSize kDefaultClientSize(887, 603);
-// The smallest client area that holds every unit whole.
-constexpr QSize kMinimumClientSize(880, 592);
 
 Qt::Alignment alignmentOf(const UnitDescription& unit) {
     return unit.alignment == Alignment::Centre ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter;
@@ -235,7 +233,8 @@ bool MainWindow::fitOuterSize() {
     const QSize frameSize = frameGeometry().size() - geometry().size();
     if (frameSize.width() <= 0 && frameSize.height() <= 0) return false;
     const QSize client = QSize(window.outerWidth, window.outerHeight) - frameSize;
-    setFixedSize(client.expandedTo(kMinimumClientSize));
+    const Size minimum = minimumClientSize(window);
+    setFixedSize(client.expandedTo(QSize(minimum.width, minimum.height)));
     moveToCentre();
     return true;
 }

@@ -18,9 +18,7 @@ namespace {
 // No WS_CLIPCHILDREN: the frames paint no interior, so the window paints the face behind them.
 constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
 constexpr DWORD kWindowExStyle = 0;
-// The smallest client area that holds every unit whole, should the system's frame be thick.
-constexpr SIZE kMinimumClient{880, 592};  // at 96 DPI
-constexpr int kFirstControlId = 100;      // clear of IDOK and IDCANCEL
+constexpr int kFirstControlId = 100;  // clear of IDOK and IDCANCEL
 
 void registerClass(HINSTANCE instance, WNDPROC proc) {
     WNDCLASSEXW wc{};
@@ -44,8 +42,10 @@ SIZE outerSize(const WindowDescription& description, const Scale& scale) {
     const RECT frame = scale.outerRect({0, 0, 0, 0}, kWindowStyle, kWindowExStyle);
     RECT client{0, 0, scale(description.outerWidth) - (frame.right - frame.left),
                 scale(description.outerHeight) - (frame.bottom - frame.top)};
-    client.right = std::max<LONG>(client.right, scale(kMinimumClient.cx));
-    client.bottom = std::max<LONG>(client.bottom, scale(kMinimumClient.cy));
+    // Never smaller than the units need, should the system's frame be thick.
+    const Size minimum = minimumClientSize(description);
+    client.right = std::max<LONG>(client.right, scale(minimum.width));
+    client.bottom = std::max<LONG>(client.bottom, scale(minimum.height));
     const RECT outer = scale.outerRect(client, kWindowStyle, kWindowExStyle);
     return {outer.right - outer.left, outer.bottom - outer.top};
 }
