@@ -1,5 +1,8 @@
 #include "frontends/qt/file_filter.h"
 
+#include "core/filter_text.h"
+#include "frontends/qt/conversions.h"
+
 namespace brelquin {
 namespace {
 
@@ -34,18 +37,11 @@ QString qtPattern(const QString& pattern) {
 }  // namespace
 
 std::vector<NameFilter> nameFilters(const std::string& filterText) {
-    QString text = QString::fromStdString(filterText);
-    while (!text.isEmpty() && text.back().isSpace()) text.chop(1);
-    if (text.isEmpty()) return {};
-    if (!text.endsWith(QLatin1String("||"))) text += QLatin1String("||");
-
-    // The pairs end at the first empty part, as a list of zero-terminated texts ends at two zeros.
-    const QStringList parts = text.split(QLatin1Char('|'));
     std::vector<NameFilter> filters;
-    for (qsizetype i = 0; i + 1 < parts.size() && !parts[i].isEmpty() && !parts[i + 1].isEmpty();
-         i += 2) {
+    for (const FilterPair& pair : filterPairs(filterText)) {
         NameFilter filter;
-        for (const QString& p : parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString patterns = fromUtf8(pair.pattern);
+        for (const QString& p : patterns.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
             if (p.trimmed() == QLatin1String("*.")) {
                 filter.withoutExtension = true;
             } else {
@@ -54,8 +50,8 @@ std::vector<NameFilter> nameFilters(const std::string& filterText) {
         }
         const QStringList shown =
             filter.withoutExtension ? QStringList{QStringLiteral("*")} : filter.patterns;
-        filter.qtFilter =
-            parts[i] + QLatin1String(" (") + shown.join(QLatin1Char(' ')) + QLatin1Char(')');
+        filter.qtFilter = fromUtf8(pair.description) + QLatin1String(" (") +
+                          shown.join(QLatin1Char(' ')) + QLatin1Char(')');
         filters.push_back(std::move(filter));
     }
     return filters;

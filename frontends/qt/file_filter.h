@@ -17,11 +17,10 @@ struct NameFilter {
     QStringList patterns;  // the Qt patterns of `qtFilter` other than that one
 };
 
-// White space at the end is removed and the text completed with "||" unless it already ends so;
-// pairs are read up to the first empty part. Each pair becomes "description (patterns)", the
-// patterns split at ";"; their ASCII letters match either case, and characters that Qt's filter
-// syntax cannot carry (spaces, brackets, anything beyond ASCII) match any one character. An empty
-// filter text gives no filter at all.
+// The pairs of the filter text (see core/filter_text.h). Each pair becomes "description
+// (patterns)", the patterns split at ";"; their ASCII letters match either case, and characters
+// that Qt's filter syntax cannot carry (spaces, brackets, anything beyond ASCII) match any one
+// character. An empty filter text gives no filter at all.
 std::vector<NameFilter> nameFilters(const std::string& filterText);
 
 // The `qtFilter` of each of nameFilters(filterText).
