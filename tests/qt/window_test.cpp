@@ -15,52 +15,43 @@
 #include <QSignalSpy>
 #include <optional>
 
+#include "core/window_description.h"
 #include "frontends/qt/fonts.h"
 #include "support/window_fixture.h"
 
 namespace brelquin::test {
 namespace {
 
-enum class Face { Default, Song, Kai, Hei };
+// The Qt class that shows a unit of the description.
+const char* qtClassOf(const UnitDescription& unit) {
+    switch (unit.kind) {
+        case UnitKind::EditBox:
+            return unit.severalLines ? "QPlainTextEdit" : "QLineEdit";
+        case UnitKind::Label:
+            return "QLabel";
+        case UnitKind::Button:
+            return "QPushButton";
+        case UnitKind::ListBox:
+            return "QListWidget";
+        case UnitKind::GroupBox:
+            return "QGroupBox";
+    }
+    return "";
+}
 
-struct UnitAtStart {
-    const char* name;
-    const char* kind;  // Qt class
-    QRect geometry;    // within the window's client area
-    const char* text;
-    bool enabled;
-    Face face;
-    int pixelHeight;  // 0: the default font's
-    QColor textColour;
-};
+QColor qtColour(Colour colour) {  // 0x00BBGGRR
+    return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+}
 
-const QColor black(0, 0, 0), grey(192, 192, 192), blue(0, 0, 255), red(255, 0, 0);
-const QColor none;  // buttons draw their captions in the platform's colours
-
-// clang-format off
-const UnitAtStart kUnits[] = {
-    {"分组框2", "QGroupBox",      {16, 8, 496, 168},   "第一步", true, Face::Default, 0, black},
-    {"编辑框1", "QLineEdit",      {80, 40, 264, 40},   "点击右侧按钮选择要整理的文件夹……", true, Face::Default, 0, grey},
-    {"按钮1",   "QPushButton",    {368, 40, 120, 40},  "选择", true, Face::Default, 0, none},
-    {"标签1",   "QLabel",         {56, 104, 104, 48},  "欲整理文件扩展名：", true, Face::Default, 0, black},
-    {"编辑框3", "QLineEdit",      {168, 112, 96, 32},  "", true, Face::Default, 0, black},
-    {"列表框1", "QListWidget",    {272, 88, 80, 80},   "", true, Face::Default, 0, black},
-    {"分组框3", "QGroupBox",      {8, 184, 504, 144},  "第二步", true, Face::Default, 0, black},
-    {"编辑框2", "QPlainTextEdit", {32, 200, 280, 112}, "", true, Face::Default, 0, black},
-    {"按钮2",   "QPushButton",    {368, 216, 120, 48}, "读取文件列表", false, Face::Default, 0, none},
-    {"标签2",   "QLabel",         {352, 280, 136, 32}, "", true, Face::Song, 16, blue},
-    {"分组框4", "QGroupBox",      {16, 336, 488, 248}, "第三步", true, Face::Default, 0, black},
-    {"标签3",   "QLabel",         {168, 352, 112, 40}, "命名起始编号：", true, Face::Song, 16, black},
-    {"编辑框5", "QLineEdit",      {288, 352, 88, 40},  "1", true, Face::Song, 19, black},
-    {"标签4",   "QLabel",         {392, 352, 80, 40},  "", true, Face::Song, 16, black},
-    {"编辑框4", "QPlainTextEdit", {32, 400, 288, 160}, "", true, Face::Default, 0, black},
-    {"按钮3",   "QPushButton",    {352, 456, 120, 48}, "预处理", false, Face::Default, 0, none},
-    {"分组框1", "QGroupBox",      {528, 8, 352, 584},  "", true, Face::Default, 0, black},
-    {"标签5",   "QLabel",         {576, 40, 264, 96},  nullptr, true, Face::Kai, 21, red},
-    {"按钮4",   "QPushButton",    {592, 144, 232, 96}, "开始整理", false, Face::Hei, 20, none},
-    {"日志框",  "QPlainTextEdit", {560, 256, 304, 304}, "", true, Face::Song, 14, black},
-};
-// clang-format on
+// The unit's place in the window's client area: a child's place is within its parent.
+QRect inClientArea(const UnitDescription& unit) {
+    Rect r = unit.geometry;
+    if (const UnitDescription* parent = findUnit(unit.parent)) {
+        r.left += parent->geometry.left;
+        r.top += parent->geometry.top;
+    }
+    return QRect(r.left, r.top, r.width, r.height);
+}
 
 // The face that the desktop's default font resolves to, when it has Han glyphs of its own.
 std::optional<QString> systemFaceWithHan() {
@@ -69,15 +60,16 @@ std::optional<QString> systemFaceWithHan() {
     return QFontInfo(system).family();
 }
 
-QStringList acceptableFamilies(Face face) {
+QStringList acceptableFamilies(FontFace face) {
     switch (face) {
-        case Face::Song:
+        case FontFace::Song:
             return {"宋体", "SimSun", "Noto Serif CJK SC", "AR PL UMing CN"};
-        case Face::Kai:
+        case FontFace::Kai:
             return {"楷体_GB2312", "KaiTi_GB2312", "KaiTi", "AR PL UKai CN"};
-        case Face::Hei:
+        case FontFace::Hei:
             return {"黑体", "SimHei", "Noto Sans CJK SC"};
-        case Face::Default:
+        case FontFace::HanGui:
+        case FontFace::Default:
             if (const std::optional<QString> system = systemFaceWithHan()) return {*system};
             return {"宋体", "SimSun", "Noto Sans CJK SC", "AR PL UMing CN"};
     }
@@ -138,35 +130,30 @@ TEST_P(StartState, EveryUnitHasItsKindPlaceTextFontAndColour) {
         ASSERT_EQ(QFontInfo(QApplication::font()).family(), GetParam()) << "font not installed";
     }
     const std::optional<QString> systemWithHan = systemFaceWithHan();
-    ASSERT_EQ(std::size(kUnits), 20u);
-    for (const UnitAtStart& u : kUnits) {
-        SCOPED_TRACE(u.name);
-        QWidget* w = unit(u.name);
+    for (const UnitDescription& u : mainWindowDescription().units) {
+        SCOPED_TRACE(std::string(u.name));
+        QWidget* w = unit(std::string(u.name).c_str());
         ASSERT_NE(w, nullptr);
-        EXPECT_TRUE(w->inherits(u.kind)) << w->metaObject()->className();
-        EXPECT_EQ(QRect(w->mapTo(window.get(), QPoint(0, 0)), w->size()), u.geometry);
-        if (u.text) {
-            EXPECT_EQ(textOf(w), QString::fromUtf8(u.text));
-        }
-        EXPECT_EQ(w->isEnabled(), u.enabled);
+        EXPECT_TRUE(w->inherits(qtClassOf(u))) << w->metaObject()->className();
+        EXPECT_EQ(QRect(w->mapTo(window.get(), QPoint(0, 0)), w->size()), inClientArea(u));
+        EXPECT_EQ(textOf(w), QString::fromUtf8(u.text.data(), std::ssize(u.text)));
+        EXPECT_EQ(w->isEnabled(), !u.disabled);
         EXPECT_TRUE(w->isVisible());
         const QFontInfo font(w->font());
-        EXPECT_TRUE(acceptableFamilies(u.face).contains(font.family()))
+        EXPECT_TRUE(acceptableFamilies(u.font.face).contains(font.family()))
             << font.family().toStdString();
-        if (u.pixelHeight) {
-            EXPECT_EQ(w->font().pixelSize(), u.pixelHeight);
+        if (u.font.pixelHeight) {
+            EXPECT_EQ(w->font().pixelSize(), u.font.pixelHeight);
         } else if (!systemWithHan) {
             EXPECT_EQ(w->font().pixelSize(), 12) << "the size of Chinese Windows' GUI font";
         } else {
             EXPECT_EQ(w->font(), QApplication::font());
         }
-        if (u.text) {
-            EXPECT_TRUE(drawnInItsOwnFace(textOf(w), w->font())) << font.family().toStdString();
-        }
+        EXPECT_TRUE(drawnInItsOwnFace(textOf(w), w->font())) << font.family().toStdString();
         EXPECT_EQ(font.weight(), QFont::Normal);
         EXPECT_FALSE(font.italic() || font.underline() || font.strikeOut());
-        if (u.textColour.isValid()) {
-            EXPECT_EQ(textColourOf(w), u.textColour);
+        if (u.textColour) {  // none: buttons draw their captions in the platform's colours
+            EXPECT_EQ(textColourOf(w), qtColour(*u.textColour));
         }
     }
 }
@@ -203,7 +190,8 @@ TEST_F(MainWindowAtStart, TheWindowIsFixedCloseOnlyAndCentred) {
               QApplication::palette().color(QPalette::Button));
 
     // Every unit lies whole inside the client area.
-    for (const UnitAtStart& u : kUnits) EXPECT_TRUE(window->rect().contains(u.geometry)) << u.name;
+    for (const UnitDescription& u : mainWindowDescription().units)
+        EXPECT_TRUE(window->rect().contains(inClientArea(u))) << u.name;
 
     // Where the platform reports a frame, the window with its frame is 893 x 632 once fitted.
     if (window->frameGeometry().size() != window->size()) {
