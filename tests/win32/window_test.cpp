@@ -6,71 +6,40 @@
 #include <string>
 
 #include "core/colour.h"
+#include "core/window_description.h"
 #include "frontends/win32/fonts.h"
+#include "frontends/win32/wide_text.h"
 #include "support/window_fixture.h"
 #include "support/window_report.h"
 
 namespace brelquin::test {
 namespace {
 
-constexpr Colour kButtonFace = 0xFFFFFFFF;  // stands for the system's button-face colour
-
-struct UnitAtStart {
-    const char* name;
-    const wchar_t* className;
-    const char* parent;  // "" for the window
-    RECT place;          // left, top, right, bottom in the parent's client area
-    const wchar_t* text;
-    bool enabled;
-    FontFace face;
-    int characterHeight;           // 0: the default GUI font
-    std::optional<Colour> colour;  // none: buttons, painted by the system
-    Colour background;
-};
-
-RECT at(int left, int top, int width, int height) {
-    return {left, top, left + width, top + height};
+// The system's class of the control that shows a unit of the description.
+const wchar_t* classNameOf(UnitKind kind) {
+    switch (kind) {
+        case UnitKind::EditBox:
+            return L"Edit";
+        case UnitKind::Label:
+            return L"Static";
+        case UnitKind::Button:
+        case UnitKind::GroupBox:
+            return L"Button";
+        case UnitKind::ListBox:
+            return L"ListBox";
+    }
+    return L"";
 }
 
-const UnitAtStart kStart[] = {
-    {"分组框2", L"Button", "", at(16, 8, 496, 168), L"第一步", true, FontFace::Default, 0, kBlack,
-     kButtonFace},
-    {"编辑框1", L"Edit", "", at(80, 40, 264, 40), L"点击右侧按钮选择要整理的文件夹……", true,
-     FontFace::Default, 0, kLightGrey, kWhite},
-    {"按钮1", L"Button", "", at(368, 40, 120, 40), L"选择", true, FontFace::Default, 0,
-     std::nullopt, 0},
-    {"标签1", L"Static", "", at(56, 104, 104, 48), L"欲整理文件扩展名：", true, FontFace::Default,
-     0, kBlack, kButtonFace},
-    {"编辑框3", L"Edit", "", at(168, 112, 96, 32), L"", true, FontFace::Default, 0, kBlack, kWhite},
-    {"列表框1", L"ListBox", "", at(272, 88, 80, 80), L"", true, FontFace::Default, 0, kBlack,
-     kWhite},
-    {"分组框3", L"Button", "", at(8, 184, 504, 144), L"第二步", true, FontFace::Default, 0, kBlack,
-     kButtonFace},
-    {"编辑框2", L"Edit", "", at(32, 200, 280, 112), L"", true, FontFace::Default, 0, kBlack,
-     kWhite},
-    {"按钮2", L"Button", "", at(368, 216, 120, 48), L"读取文件列表", false, FontFace::Default, 0,
-     std::nullopt, 0},
-    {"标签2", L"Static", "", at(352, 280, 136, 32), L"", true, FontFace::Song, 16, kBlue,
-     kButtonFace},
-    {"分组框4", L"Button", "", at(16, 336, 488, 248), L"第三步", true, FontFace::Default, 0, kBlack,
-     kButtonFace},
-    {"标签3", L"Static", "", at(168, 352, 112, 40), L"命名起始编号：", true, FontFace::Song, 16,
-     kBlack, kButtonFace},
-    {"编辑框5", L"Edit", "", at(288, 352, 88, 40), L"1", true, FontFace::Song, 19, kBlack, kWhite},
-    {"标签4", L"Static", "", at(392, 352, 80, 40), L"", true, FontFace::Song, 16, kBlack,
-     kButtonFace},
-    {"编辑框4", L"Edit", "", at(32, 400, 288, 160), L"", true, FontFace::Default, 0, kBlack,
-     kWhite},
-    {"按钮3", L"Button", "", at(352, 456, 120, 48), L"预处理", false, FontFace::Default, 0,
-     std::nullopt, 0},
-    {"分组框1", L"Button", "", at(528, 8, 352, 584), L"", true, FontFace::Default, 0, kBlack,
-     kButtonFace},
-    {"标签5", L"Static", "分组框1", at(48, 32, 264, 96), L"Brelquin 开发组 敬制", true,
-     FontFace::Kai, 21, kRed, kButtonFace},
-    {"按钮4", L"Button", "", at(592, 144, 232, 96), L"开始整理", false, FontFace::Hei, 20,
-     std::nullopt, 0},
-    {"日志框", L"Edit", "", at(560, 256, 304, 304), L"", true, FontFace::Song, 14, kBlack, kWhite},
-};
+// The unit's rectangle in its parent's client area.
+RECT placeOf(const UnitDescription& unit) {
+    const Rect& g = unit.geometry;
+    return {g.left, g.top, g.left + g.width, g.top + g.height};
+}
+
+Colour colourOf(Background background) {
+    return background == Background::ButtonFace ? GetSysColor(COLOR_BTNFACE) : kWhite;
+}
 
 std::wstring classOf(HWND window) {
     wchar_t name[64] = {};
@@ -97,41 +66,40 @@ using WindowAtStart = WindowFixture;
 
 TEST_F(WindowAtStart, EveryUnitHasItsControlPlaceTextStateFontAndColours) {
     const LOGFONTW guiFont = defaultGuiFont();
-    for (const UnitAtStart& unit : kStart) {
-        SCOPED_TRACE(unit.name);
+    for (const UnitDescription& unit : mainWindowDescription().units) {
+        SCOPED_TRACE(std::string(unit.name));
         const HWND c = control(unit.name);
         ASSERT_NE(c, nullptr);
-        EXPECT_EQ(classOf(c), unit.className);
-        const HWND parent = *unit.parent ? control(unit.parent) : window();
+        EXPECT_EQ(classOf(c), classNameOf(unit.kind));
+        const HWND parent = unit.parent.empty() ? window() : control(unit.parent);
         EXPECT_EQ(GetParent(c), parent);
         RECT place{};
         GetWindowRect(c, &place);
         MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&place), 2);
-        EXPECT_EQ(place.left, unit.place.left);
-        EXPECT_EQ(place.top, unit.place.top);
-        EXPECT_EQ(place.right, unit.place.right);
-        EXPECT_EQ(place.bottom, unit.place.bottom);
-        EXPECT_EQ(controlText(unit.name), unit.text);
-        EXPECT_EQ(IsWindowEnabled(c) != FALSE, unit.enabled);
+        const RECT expected = placeOf(unit);
+        EXPECT_EQ(place.left, expected.left);
+        EXPECT_EQ(place.top, expected.top);
+        EXPECT_EQ(place.right, expected.right);
+        EXPECT_EQ(place.bottom, expected.bottom);
+        EXPECT_EQ(controlText(unit.name), wide(unit.text));
+        EXPECT_EQ(IsWindowEnabled(c) != FALSE, !unit.disabled);
         EXPECT_TRUE(IsWindowVisible(c));
 
         const LOGFONTW font = fontOf(c);
-        if (unit.face == FontFace::Default) {
+        if (unit.font.face == FontFace::Default) {
             EXPECT_STREQ(font.lfFaceName, guiFont.lfFaceName);
             EXPECT_EQ(font.lfHeight, guiFont.lfHeight);
         } else {
-            EXPECT_EQ(font.lfFaceName, installedFace(unit.face));
-            EXPECT_EQ(font.lfHeight, -unit.characterHeight);  // the characters' own height
+            EXPECT_EQ(font.lfFaceName, installedFace(unit.font.face));
+            EXPECT_EQ(font.lfHeight, -unit.font.pixelHeight);  // the characters' own height
         }
         EXPECT_EQ(font.lfWeight, FW_NORMAL);
         EXPECT_FALSE(font.lfItalic || font.lfUnderline || font.lfStrikeOut);
 
-        if (unit.colour) {
+        if (unit.textColour) {  // none: buttons, painted by the system
             const Painted painted = paintOf(c);
-            EXPECT_EQ(painted.text, *unit.colour);
-            EXPECT_EQ(painted.background, unit.background == kButtonFace
-                                              ? GetSysColor(COLOR_BTNFACE)
-                                              : unit.background);
+            EXPECT_EQ(painted.text, *unit.textColour);
+            EXPECT_EQ(painted.background, colourOf(unit.background));
         }
     }
 }
@@ -245,9 +213,9 @@ TEST_F(WindowAtStart, FramesLieBelowEveryOtherUnit) {
 TEST_F(WindowAtStart, NoTwoUnitsOutsideTheFramesOverlap) {
     // The system ties the stacking to the Tab order; it shows only where units overlap.
     std::vector<std::pair<std::string, RECT>> placed;
-    for (const UnitAtStart& unit : kStart)
-        if (std::wstring(unit.className) != L"Button" || unit.colour == std::nullopt)
-            if (!*unit.parent) placed.push_back({unit.name, unit.place});
+    for (const UnitDescription& unit : mainWindowDescription().units)
+        if (unit.kind != UnitKind::GroupBox && unit.parent.empty())
+            placed.push_back({std::string(unit.name), placeOf(unit)});
     for (std::size_t i = 0; i < placed.size(); ++i)
         for (std::size_t j = i + 1; j < placed.size(); ++j) {
             RECT common{};
@@ -257,12 +225,12 @@ TEST_F(WindowAtStart, NoTwoUnitsOutsideTheFramesOverlap) {
 }
 
 TEST_F(WindowAtStart, EveryTextShowsInAFaceWithItsGlyphs) {
-    for (const UnitAtStart& unit : kStart) {
-        if (!*unit.text) continue;
-        SCOPED_TRACE(unit.name);
+    for (const UnitDescription& unit : mainWindowDescription().units) {
+        if (unit.text.empty()) continue;
+        SCOPED_TRACE(std::string(unit.name));
         const HWND c = control(unit.name);
         EXPECT_TRUE(
-            hasGlyphs(reinterpret_cast<HFONT>(SendMessageW(c, WM_GETFONT, 0, 0)), unit.text));
+            hasGlyphs(reinterpret_cast<HFONT>(SendMessageW(c, WM_GETFONT, 0, 0)), wide(unit.text)));
     }
     HFONT song = createUnitFont(FontFace::Song, 16);
     EXPECT_TRUE(hasGlyphs(song, L"个文件命名起始编号"));
