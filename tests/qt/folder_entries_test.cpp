@@ -7,10 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QDir>
-#include <QTemporaryDir>
-
 #include "platform/file_rename.h"
+#include "support/temp_folder.h"
 
 namespace brelquin {
 namespace {
@@ -20,8 +18,8 @@ const std::string kReplacement = "\xEF\xBF\xBD";  // U+FFFD as UTF-8
 class FolderEntriesTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(temp.isValid());
-        folder = QDir(temp.path()).canonicalPath().toStdString();
+        folder = temp.utf8Path();
+        ASSERT_FALSE(folder.empty());
         for (const std::string& name :
              {std::string("y\xFE.jpg"), std::string("x\xFF.jpg"), "x" + kReplacement + ".jpg",
               std::string("z\xFA.jpg"), std::string("z\xFB.jpg"), std::string("a.jpg"),
@@ -36,7 +34,8 @@ class FolderEntriesTest : public ::testing::Test {
     // The path as Qt gives it for these bytes.
     QString shown(const std::string& name) const { return shownText(folder + "/" + name); }
 
-    QTemporaryDir temp;
+    // Removed by the bytes of its entries: Qt cannot name those that are not UTF-8.
+    test::TempFolder temp;
     std::string folder;
 };
 
