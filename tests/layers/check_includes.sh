@@ -18,6 +18,11 @@ rules=(
     "bindings:frontends/"
     "frontends/qt:frontends/win32/"
     "frontends/win32:frontends/qt/"
+    # The tests that run in every build: no front end.
+    "tests/core:frontends/"
+    "tests/platform:frontends/"
+    "tests/actions:frontends/"
+    "tests/support:frontends/"
 )
 for rule in "${rules[@]}"; do
     folder=${rule%%:*}
@@ -32,6 +37,11 @@ done
 for folder in core platform selection renaming bindings frontends; do
     while IFS= read -r hit; do complain "relative include: $hit"; done \
         < <(grep -rnE "${sources[@]}" '#[[:space:]]*include[[:space:]]*["<][^">]*\.\./' "$folder" || true)
+done
+# Nor a toolkit.
+for folder in tests/core tests/platform tests/actions tests/support; do
+    while IFS= read -r hit; do complain "toolkit header in a test of every build: $hit"; done \
+        < <(grep -rnE "${sources[@]}" '#[[:space:]]*include[[:space:]]*<Q' "$folder" || true)
 done
 # The operating system's own headers belong in platform/ alone.
 for folder in core platform selection renaming bindings; do
