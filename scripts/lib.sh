@@ -1,5 +1,12 @@
 # shellcheck shell=bash
-# Sourced by the scripts beside it: the one place that installs Debian packages.
+# Sourced by the scripts beside it: the one place that installs Debian packages, and the logs of
+# what they run.
+
+# new_log NAME: makes a new, empty log file of this run, readable by its user only, and prints its
+# path. Another run, or another user's, never writes into it.
+new_log() {
+    mktemp --suffix=.log "${TMPDIR:-/tmp}/brelquin-$1.XXXXXX"
+}
 
 # as_root COMMAND...: runs it as root, through sudo when not root already.
 as_root() {
@@ -12,10 +19,10 @@ apt_get() {
 }
 
 # quietly MESSAGE COMMAND...: prints "MESSAGE (log: FILE) … done" and sends the command's output to
-# FILE, one per script; when the command fails, shows the log's last lines and its path.
+# FILE, a new one for each call; when the command fails, shows the log's last lines and its path.
 quietly() {
     local message=$1 log
-    log=${TMPDIR:-/tmp}/brelquin-$(basename "$0").log
+    log=$(new_log "$(basename "$0")")
     shift
     printf '%s (log: %s) … ' "$message" "$log"
     if "$@" >"$log" 2>&1 </dev/null; then
