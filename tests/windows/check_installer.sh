@@ -25,8 +25,11 @@ version=$(sed -n 's/^project(Brelquin VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLi
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver64)
 work=$(mktemp -d "${TMPDIR:-/tmp}/brelquin-installer.XXXXXX")
-# A Wine configuration of its own; the .NET and HTML engines are not wanted, and the menu builder
-# would copy the Start-menu entry into this machine's own desktop menu.
+# A Wine configuration and a home folder of its own; the .NET and HTML engines are not wanted, and
+# the menu builder would copy the Start-menu entry into the desktop's menus.
+mkdir "$work/home"
+export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share
+export XDG_CACHE_HOME=$work/home/.cache
 export WINEPREFIX=$work/prefix WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 xvfb=

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <utility>
 
 #include "frontends/qt/translations.h"
 
@@ -11,6 +14,15 @@ int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A home folder of the tests' own, for them and the processes they start: Qt's file dialogs
+    // keep their history in the user's settings.
+    const QTemporaryDir home;
+    const std::pair<const char*, const char*> folders[] = {{"HOME", ""},
+                                                           {"XDG_CONFIG_HOME", ".config"},
+                                                           {"XDG_DATA_HOME", ".local/share"},
+                                                           {"XDG_CACHE_HOME", ".cache"}};
+    for (const auto& [name, folder] : folders)
+        qputenv(name, QFile::encodeName(home.filePath(QString::fromLatin1(folder))));
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication app(argc, argv);
     brelquin::loadChineseQtTexts(app);
