@@ -61,7 +61,8 @@ ensure_packages() {
 
     # The answer "no" to apt-get's question leaves its summary: how many packages, how large.
     local summary count download disk
-    summary=$(apt_get install --assume-no --no-install-recommends "${missing[@]}" 2>&1 </dev/null)
+    summary=$(apt_get install --assume-no --no-install-recommends "${missing[@]}" 2>&1 </dev/null) ||
+        true
     echo "$summary" >>"$log"
     count=$(sed -n 's/^[0-9]* upgraded, \([0-9]*\) newly installed.*/\1/p' <<<"$summary")
     download=$(sed -n 's/^Need to get \(.*\) of archives\.$/\1/p' <<<"$summary")
@@ -71,8 +72,8 @@ ensure_packages() {
         install_failed "$log"
         return 1
     fi
-    echo "  With what they need that is $(packages "$count"): ${download:-0 B} to download," \
-        "${disk:-no more} disk space."
+    echo "  With what they need, that is $(packages "$count"): ${download:-0 B} to download," \
+        "${disk:-no} more on disk."
 
     if ! install_with_progress "$log" "${missing[@]}"; then
         install_failed "$log"
@@ -122,6 +123,7 @@ install_with_progress() {
             dlstatus:*) stage=download ;;
             pmstatus:"Preparing to configure"* | pmstatus:Configuring* | pmstatus:Installed*)
                 stage=configure ;;
+            pmstatus:"Running dpkg"*) continue ;;
             pmstatus:Running*) stage=triggers ;;
             pmstatus:*) stage=unpack ;;
             *) continue ;;
