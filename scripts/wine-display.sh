@@ -4,6 +4,7 @@
 # removed on exit with the Wine server. Needs wine64, xvfb and the CJK fonts installed, and
 # scripts/lib.sh sourced.
 #   start_wine_display   sets WINEPREFIX, HOME, DISPLAY and $wine, and the exit trap
+#   prepare_wine_prefix  only makes the Wine configuration WINEPREFIX (scripts/windows-run)
 
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver64)
@@ -34,10 +35,15 @@ start_wine_display() {
     done
     export DISPLAY=":$display"
 
-    quietly "Preparing a Wine configuration in $WINEPREFIX" "$wine" wineboot --init
+    prepare_wine_prefix
     # Without a window manager, Wine draws the frames itself and closes windows at once instead
     # of waiting for a manager to confirm.
     wine_reg 'HKCU\Software\Wine\X11 Driver' /v Managed /d N
+}
+
+# prepare_wine_prefix: makes the Wine configuration $WINEPREFIX, with the Chinese faces.
+prepare_wine_prefix() {
+    quietly "Preparing a Wine configuration in $WINEPREFIX" "$wine" wineboot --init
     # The Chinese faces that the window asks for, by their Chinese and Latin names. Imported from
     # a UTF-16 file: names given on the command line lose the characters outside the code page.
     local faces="$WINEPREFIX/fonts.reg"
