@@ -59,10 +59,11 @@ ensure_packages() {
     fi
     echo done
 
-    # The answer "no" to apt-get's question leaves its summary: how many packages, how large.
+    # apt-get's summary, how many packages and how large, without installing: --trivial-only
+    # refuses every install after the summary (--assume-no does not where apt would not ask).
     local summary count download disk
-    summary=$(apt_get install --assume-no --no-install-recommends "${missing[@]}" 2>&1 </dev/null) ||
-        true
+    summary=$(apt_get install --trivial-only --no-install-recommends "${missing[@]}" 2>&1 \
+        </dev/null) || true
     echo "$summary" >>"$log"
     count=$(sed -n 's/^[0-9]* upgraded, \([0-9]*\) newly installed.*/\1/p' <<<"$summary")
     download=$(sed -n 's/^Need to get \(.*\) of archives\.$/\1/p' <<<"$summary")
