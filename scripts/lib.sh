@@ -98,9 +98,9 @@ root_within_reach() {
         echo "Installing the missing packages needs root, and this system has no sudo." >&2
     fi
     cat >&2 <<EOF
-Either run $(basename "$0") as root, or install the packages as root yourself:
+Either run the same command again as root, or install the packages as root yourself:
     apt-get install $*
-or, as root, install sudo and let $(id -un) use it, then log in again and rerun $(basename "$0"):
+or, as root, install sudo and let $(id -un) use it, then log in again and run the command again:
     apt-get install sudo && usermod -aG sudo $(id -un)
 EOF
     return 1
