@@ -11,6 +11,34 @@ install(FILES resources/${BRELQUIN_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES resources/${BRELQUIN_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The manual page and, in the package's documentation folder, the licence in Debian's
+# machine-readable copyright format and the changelog, compressed as Debian's policy asks
+# (gzip -9n: the best compression, no time stamp).
+set(BRELQUIN_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/brelquin)
+set(copyright ${CMAKE_CURRENT_BINARY_DIR}/copyright)
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE licence)
+string(REGEX REPLACE "^MIT License\n\n(Copyright \\(c\\) )?([^\n]*)\n\n" "" licence_text
+       "${licence}")
+string(REGEX MATCH "Copyright \\(c\\) ([^\n]*)" _ "${licence}")
+set(licence_holder "${CMAKE_MATCH_1}")
+string(REGEX REPLACE "\n\n" "\n.\n" licence_text "${licence_text}")
+string(REGEX REPLACE "\n([^\n])" "\n \\1" licence_text " ${licence_text}")
+file(WRITE ${copyright}
+     "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"
+     "Upstream-Name: Brelquin\n"
+     "Upstream-Contact: Brelquin developers <dev@brelquin.io>\n"
+     "Source: ${BRELQUIN_HOMEPAGE}\n\n"
+     "Files: *\n"
+     "Copyright: ${licence_holder}\n"
+     "License: Expat\n${licence_text}")
+add_custom_command(OUTPUT brelquin.1.gz changelog.gz
+    COMMAND gzip -9n -c ${PROJECT_SOURCE_DIR}/docs/brelquin.1 > brelquin.1.gz
+    COMMAND gzip -9n -c ${PROJECT_SOURCE_DIR}/packaging/debian/changelog > changelog.gz
+    DEPENDS ${PROJECT_SOURCE_DIR}/docs/brelquin.1 ${PROJECT_SOURCE_DIR}/packaging/debian/changelog
+    VERBATIM)
+add_custom_target(brelquin_docs ALL DEPENDS brelquin.1.gz changelog.gz)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/brelquin.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${copyright} ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz DESTINATION ${BRELQUIN_DOCDIR})
 foreach(size IN ITEMS 16 32 48 64 128)
     install(FILES resources/icons/${size}.png
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
@@ -24,10 +52,12 @@ set(CPACK_PACKAGE_VENDOR "Brelquin developers")
 set(CPACK_PACKAGE_CONTACT "Brelquin developers <dev@brelquin.io>")
 set(CPACK_PACKAGE_HOMEPAGE_URL ${BRELQUIN_HOMEPAGE})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "renumber the files of a folder")
+# Debian's control file wants lines of at most 80 characters.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Brelquin gives the picked files of one folder whole numbers as their names, counted up from\n"
-    "a start number, while each file keeps its folder and extension. A preview shows the new\n"
-    "names first, and no existing file is ever replaced. Its texts are Chinese.")
+    "Brelquin gives the picked files of one folder whole numbers as their names,\n"
+    "counted up from a start number, while each file keeps its folder and\n"
+    "extension. A preview shows the new names first, and no existing file is ever\n"
+    "replaced. Its texts are Chinese.")
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_STRIP_FILES ON)
 # Directories 755 and files 644/755 whatever the umask of the one who builds.

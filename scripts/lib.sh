@@ -1,21 +1,31 @@
 # shellcheck shell=bash
-# Sourced by the scripts beside it: the one place that installs Debian packages.
+# Sourced by the scripts beside it: the one place that installs Debian packages, and the logs of
+# what they run.
+
+# new_log NAME: makes a new, empty log file of this run, readable by its user only, and prints its
+# path. Another run, or another user's, never writes into it.
+new_log() {
+    mktemp --suffix=.log "${TMPDIR:-/tmp}/brelquin-$1.XXXXXX"
+}
 
 # as_root COMMAND...: runs it as root, through sudo when not root already.
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
-# apt_get ARGUMENT...: apt-get as root, never asking (env: sudo drops the caller's environment).
+# apt_get ARGUMENT...: apt-get as root, never asking, in English whatever the locale (its summary
+# is read below), waiting for another install's lock instead of failing (env: sudo drops the
+# caller's environment).
 apt_get() {
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get "$@"
+    as_root env DEBIAN_FRONTEND=noninteractive LC_ALL=C \
+        apt-get -o DPkg::Lock::Timeout=300 "$@"
 }
 
 # quietly MESSAGE COMMAND...: prints "MESSAGE (log: FILE) … done" and sends the command's output to
-# FILE, one per script; when the command fails, shows the log's last lines and its path.
+# FILE, a new one for each call; when the command fails, shows the log's last lines and its path.
 quietly() {
     local message=$1 log
-    log=${TMPDIR:-/tmp}/brelquin-$(basename "$0").log
+    log=$(new_log "$(basename "$0")")
     shift
     printf '%s (log: %s) … ' "$message" "$log"
     if "$@" >"$log" 2>&1 </dev/null; then
@@ -28,21 +38,105 @@ quietly() {
     return 1
 }
 
-# ensure_packages PACKAGE...: installs those of the packages that are not installed yet.
+# ensure_packages PACKAGE...: installs those of the packages that are not installed yet, saying
+# first how many packages that really is with what they pull in, and how large, then a line for
+# each stage of apt's own progress.
 ensure_packages() {
     local missing=() p
     for p in "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
-    local count="${#missing[@]} packages"
-    [ ${#missing[@]} -eq 1 ] && count="1 package"
-    # sudo asks for the password here, before the install's output goes to the log.
-    [ "$(id -u)" -eq 0 ] || sudo -v
-    quietly "Installing $count" install_missing "${missing[@]}"
+    root_within_reach "${missing[@]}" || return 1
+
+    local log
+    log=$(new_log "$(basename "$0")")
+    echo "Missing $(packages ${#missing[@]}): ${missing[*]} (log: $log)"
+    printf '  Updating the package lists … '
+    if ! apt_get update >>"$log" 2>&1 </dev/null; then
+        install_failed "$log"
+        return 1
+    fi
+    echo done
+
+    # apt-get's summary, how many packages and how large, without installing: --trivial-only
+    # refuses every install after the summary (--assume-no does not where apt would not ask).
+    local summary count download disk
+    summary=$(apt_get install --trivial-only --no-install-recommends "${missing[@]}" 2>&1 \
+        </dev/null) || true
+    echo "$summary" >>"$log"
+    count=$(sed -n 's/^[0-9]* upgraded, \([0-9]*\) newly installed.*/\1/p' <<<"$summary")
+    download=$(sed -n 's/^Need to get \(.*\) of archives\.$/\1/p' <<<"$summary")
+    disk=$(sed -n 's/^After this operation, \(.*\) of additional disk space will be used\.$/\1/p' \
+        <<<"$summary")
+    if [ -z "$count" ]; then
+        install_failed "$log"
+        return 1
+    fi
+    echo "  With what they need, that is $(packages "$count"): ${download:-0 B} to download," \
+        "${disk:-no} more on disk."
+
+    if ! install_with_progress "$log" "${missing[@]}"; then
+        install_failed "$log"
+        return 1
+    fi
+    echo "  Installed $(packages "$count")."
 }
 
-install_missing() {
-    echo "Missing: $*"
-    apt_get update && apt_get install -y --no-install-recommends "$@"
+packages() { # count
+    if [ "$1" -eq 1 ]; then echo "1 package"; else echo "$1 packages"; fi
+}
+
+# root_within_reach PACKAGE...: whether apt-get can run as root; if not, says what to do.
+root_within_reach() {
+    [ "$(id -u)" -eq 0 ] && return 0
+    if command -v sudo >/dev/null; then
+        # sudo asks for the password here, before the install's output goes to the log.
+        sudo -v && return 0
+        echo "sudo did not let $(id -un) run apt-get as root." >&2
+    else
+        echo "Installing the missing packages needs root, and this system has no sudo." >&2
+    fi
+    cat >&2 <<EOF
+Either run the same command again as root, or install the packages as root yourself:
+    apt-get install $*
+or, as root, install sudo and let $(id -un) use it, then log in again and run the command again:
+    apt-get install sudo && usermod -aG sudo $(id -un)
+EOF
+    return 1
+}
+
+# install_with_progress LOG PACKAGE...: apt-get install, its output into LOG; prints apt's own
+# status text once per stage (download, unpacking, setting up, triggers) with its percentage.
+install_with_progress() {
+    local log=$1
+    shift
+    # apt writes its status lines to descriptor 3, which sudo would close: the root shell makes it.
+    # shellcheck disable=SC2016
+    apt_get_status() {
+        as_root env DEBIAN_FRONTEND=noninteractive LC_ALL=C sh -c \
+            'apt-get -o DPkg::Lock::Timeout=300 -o APT::Status-Fd=3 "$@" 3>&1 >>"$0" 2>&1' \
+            "$log" install -y --no-install-recommends "$@" </dev/null
+    }
+    local kind percent message stage seen=" "
+    apt_get_status "$@" | while IFS=: read -r kind _ percent message; do
+        case $kind:$message in
+            dlstatus:*) stage=download ;;
+            pmstatus:"Preparing to configure"* | pmstatus:Configuring* | pmstatus:Installed*)
+                stage=configure ;;
+            pmstatus:"Running dpkg"*) continue ;;
+            pmstatus:Running*) stage=triggers ;;
+            pmstatus:*) stage=unpack ;;
+            *) continue ;;
+        esac
+        [[ $seen == *" $stage "* ]] && continue
+        seen+="$stage "
+        printf '  %3s%%  %s …\n' "${percent%%.*}" "$message"
+    done
+}
+
+install_failed() { # log
+    echo failed
+    tail -n 25 "$1" >&2
+    echo "The whole log: $1" >&2
 }

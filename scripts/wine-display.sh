@@ -1,16 +1,24 @@
 # shellcheck shell=bash
 # Sourced by the Windows scripts: a fresh Wine configuration of their own with the Chinese faces
-# mapped to Debian's fonts, and a virtual display for its windows, both removed on exit with the
-# Wine server. Needs wine64, xvfb and the CJK fonts installed, and scripts/lib.sh sourced.
-#   start_wine_display   sets WINEPREFIX, DISPLAY and $wine, and the exit trap
+# mapped to Debian's fonts, a home folder of their own and a virtual display for its windows, all
+# removed on exit with the Wine server. Needs wine64, xvfb and the CJK fonts installed, and
+# scripts/lib.sh sourced.
+#   start_wine_display   sets WINEPREFIX, HOME, DISPLAY and $wine, and the exit trap
+#   prepare_wine_prefix  only makes the Wine configuration WINEPREFIX (scripts/windows-run)
 
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver64)
 
 start_wine_display() {
-    # The .NET and HTML engines are not wanted.
-    WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/brelquin-wine.XXXXXX")
-    export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+    wine_folder=$(mktemp -d "${TMPDIR:-/tmp}/brelquin-wine.XXXXXX")
+    # Wine links the Windows user's folders to the home folder's and its menu builder copies
+    # Start-menu entries into the desktop's menus there: neither reaches the user's own home.
+    mkdir "$wine_folder/home"
+    export HOME=$wine_folder/home XDG_CONFIG_HOME=$wine_folder/home/.config
+    export XDG_DATA_HOME=$wine_folder/home/.local/share XDG_CACHE_HOME=$wine_folder/home/.cache
+    # The .NET and HTML engines are not wanted, nor the menu builder.
+    export WINEPREFIX=$wine_folder/prefix WINEDEBUG=-all
+    export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
     xvfb_pid=
     trap stop_wine_display EXIT
 
@@ -27,10 +35,15 @@ start_wine_display() {
     done
     export DISPLAY=":$display"
 
-    quietly "Preparing a Wine configuration in $WINEPREFIX" "$wine" wineboot --init
+    prepare_wine_prefix
     # Without a window manager, Wine draws the frames itself and closes windows at once instead
     # of waiting for a manager to confirm.
     wine_reg 'HKCU\Software\Wine\X11 Driver' /v Managed /d N
+}
+
+# prepare_wine_prefix: makes the Wine configuration $WINEPREFIX, with the Chinese faces.
+prepare_wine_prefix() {
+    quietly "Preparing a Wine configuration in $WINEPREFIX" "$wine" wineboot --init
     # The Chinese faces that the window asks for, by their Chinese and Latin names. Imported from
     # a UTF-16 file: names given on the command line lose the characters outside the code page.
     local faces="$WINEPREFIX/fonts.reg"
@@ -52,5 +65,5 @@ wine_reg() {
 stop_wine_display() {
     "$wineserver" -k 2>/dev/null || true
     if [ -n "${xvfb_pid:-}" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
-    rm -rf "$WINEPREFIX"
+    rm -rf "$wine_folder"
 }

@@ -147,7 +147,9 @@ void OpenFilesDialog::accept() {
     }
     chosen_ = std::move(chosen);
     chosenHere_ = true;
-    QDialog::accept();
+    // Past QFileDialog::accept() on purpose: it would check Qt's own selection once more, and
+    // every chosen name has been checked and matched here already.
+    QDialog::accept();  // NOLINT(bugprone-parent-virtual-call)
 }
 
 std::vector<std::string> OpenFilesDialog::chosenPaths() const {

@@ -1,6 +1,9 @@
 ; The Windows installer of Brelquin: one user's install, without administrator rights, of
 ; brelquin.exe with a Start-menu entry and an uninstaller. Made by scripts/windows-package:
-;   makensis -INPUTCHARSET UTF8 -DEXE=... -DOUTFILE=... -DROOT=... -DVERSION=1.0.0.0 brelquin.nsi
+;   makensis -INPUTCHARSET UTF8 -DEXE=... -DLICENCE=... -DART=... -DOUTFILE=... -DROOT=... \
+;       -DVERSION=1.0.0.0 brelquin.nsi
+; ART is the folder of header.bmp and wizard.bmp (resources/make_installer_art.py), LICENCE the
+; licence text installed beside the program.
 
 Unicode true
 ; brelquin.exe is a 64-bit program, so the installer is one too (and runs under wine64 alone).
@@ -10,8 +13,8 @@ ManifestSupportedOS all
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
 
-!ifndef EXE | OUTFILE | ROOT | VERSION
-    !error "Give -DEXE=brelquin.exe -DOUTFILE=setup.exe -DROOT=source folder -DVERSION=a.b.c.d"
+!ifndef EXE | LICENCE | ART | OUTFILE | ROOT | VERSION
+    !error "Give -DEXE=brelquin.exe -DLICENCE=LICENSE.txt -DART=folder -DOUTFILE=setup.exe -DROOT=source folder -DVERSION=a.b.c.d"
 !endif
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Brelquin"
@@ -30,13 +33,28 @@ BrandingText "Brelquin ${VERSION}"
 
 !define MUI_ICON "${ROOT}/resources/brelquin.ico"
 !define MUI_UNICON "${ROOT}/resources/brelquin.ico"
+; The program's own artwork in place of the stock pictures: its icon at the right of each page's
+; header and on the side of the finish page.
+!define MUI_HEADERIMAGE
+!define MUI_HEADERIMAGE_RIGHT
+!define MUI_HEADERIMAGE_BITMAP "${ART}/header.bmp"
+!define MUI_HEADERIMAGE_UNBITMAP "${ART}/header.bmp"
+!define MUI_WELCOMEFINISHPAGE_BITMAP "${ART}/wizard.bmp"
+!define MUI_UNWELCOMEFINISHPAGE_BITMAP "${ART}/wizard.bmp"
 !define MUI_ABORTWARNING
 !define MUI_FINISHPAGE_RUN "$INSTDIR\brelquin.exe"
 
+; Each page of the Modern UI gives the window the subtitle " ", which leaves the title with a
+; trailing space ("Brelquin Setup "); every page sets the plain title again when it shows.
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW ShowTitle
 !insertmacro MUI_PAGE_DIRECTORY
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW ShowTitle
 !insertmacro MUI_PAGE_INSTFILES
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW ShowTitle
 !insertmacro MUI_PAGE_FINISH
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW un.ShowTitle
 !insertmacro MUI_UNPAGE_CONFIRM
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW un.ShowTitle
 !insertmacro MUI_UNPAGE_INSTFILES
 
 ; The installer speaks the user's language when it is one of these, and the first one otherwise.
@@ -56,6 +74,14 @@ VIAddVersionKey /LANG=${LANG_SIMPCHINESE} "CompanyName" "Brelquin"
 VIAddVersionKey /LANG=${LANG_SIMPCHINESE} "LegalCopyright" "Brelquin 开发组"
 VIAddVersionKey /LANG=${LANG_SIMPCHINESE} "OriginalFilename" "brelquin-${VERSION}-setup.exe"
 
+Function ShowTitle
+    SendMessage $HWNDPARENT ${WM_SETTEXT} 0 "STR:$(^SetupCaption)"
+FunctionEnd
+
+Function un.ShowTitle
+    SendMessage $HWNDPARENT ${WM_SETTEXT} 0 "STR:$(^UninstallCaption)"
+FunctionEnd
+
 Function .onInit
     SetShellVarContext current
 FunctionEnd
@@ -67,6 +93,7 @@ FunctionEnd
 Section
     SetOutPath "$INSTDIR"
     File "/oname=brelquin.exe" "${EXE}"
+    File "/oname=LICENSE.txt" "${LICENCE}"
     WriteUninstaller "$INSTDIR\Uninstall.exe"
     CreateShortcut "$SMPROGRAMS\Brelquin.lnk" "$INSTDIR\brelquin.exe" "" \
         "$INSTDIR\brelquin.exe" 0 SW_SHOWNORMAL "" "$(ShortcutDescription)"
@@ -88,6 +115,7 @@ SectionEnd
 Section "Uninstall"
     Delete "$SMPROGRAMS\Brelquin.lnk"
     Delete "$INSTDIR\brelquin.exe"
+    Delete "$INSTDIR\LICENSE.txt"
     Delete "$INSTDIR\Uninstall.exe"
     RMDir "$INSTDIR"
     DeleteRegKey HKCU "${UNINSTALL_KEY}"

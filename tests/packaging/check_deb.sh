@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package of this build folder with CPack and checks its control fields (computed
-# library dependencies plus the font and translations, the recommended fonts and platform theme)
-# and its file list.
+# library dependencies plus the font and translations, the recommended fonts and platform theme),
+# its file list and what lintian, Debian's own package check, finds in it.
 set -uo pipefail
 build=$1
 scratch=$build/packaging-check/deb
@@ -56,7 +56,8 @@ files=$(echo "$listing" | awk '$1 !~ /^d/ {print $6}' | sort)
 expected=$(printf '%s\n' ./usr/bin/brelquin \
     ./usr/share/applications/io.brelquin.Brelquin.desktop \
     ./usr/share/metainfo/io.brelquin.Brelquin.metainfo.xml \
-    ./usr/share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128}/apps/io.brelquin.Brelquin.png | sort)
+    ./usr/share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128}/apps/io.brelquin.Brelquin.png \
+    ./usr/share/man/man1/brelquin.1.gz ./usr/share/doc/brelquin/{copyright,changelog.gz} | sort)
 if [ "$files" != "$expected" ]; then
     diff <(echo "$expected") <(echo "$files")
     fail "file list differs (< expected, > in the package)"
@@ -65,6 +66,15 @@ echo "$listing" | awk '$2 != "root/root"' | grep . && fail "files not owned by r
 echo "$listing" | awk '$6 == "./usr/bin/brelquin" && $1 != "-rwxr-xr-x"' | grep . &&
     fail "usr/bin/brelquin is not 755"
 echo "$listing" | awk '$1 ~ /^d/ && $1 != "drwxr-xr-x"' | grep . && fail "folders not 755"
+
+# Debian's own package check: no error and no warning (its notes for information may stay).
+if command -v lintian >/dev/null; then
+    tags=$(lintian --fail-on none "$deb" 2>&1 | grep -v '^running with root privileges')
+    [ -n "$tags" ] && echo "$tags"
+    echo "$tags" | grep -E '^[EW]: ' >/dev/null && fail "lintian finds errors or warnings"
+else
+    fail "lintian is not installed (scripts/test installs it)"
+fi
 
 if [ $failures -ne 0 ]; then
     echo "$failures package check(s) failed"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch root inside the build folder, as a package would, and checks
 # what a desktop looks for there: the program, its menu entry, its icon in every size, its
-# metainfo, and that the freedesktop and AppStream validators accept them.
+# metainfo, and that the freedesktop and AppStream validators accept them; and the manual page,
+# the licence and the changelog.
 set -uo pipefail
 build=$1 source=$2
 app=io.brelquin.Brelquin
@@ -65,6 +66,23 @@ for size in 16 32 48 64 128; do
         fail "${size}x${size} icon is ${width}x${height}"
 done
 
+# The manual page, compressed, and the licence and changelog in the documentation folder.
+manual=$root/usr/share/man/man1/brelquin.1.gz
+if ! gzip -t "$manual" 2>/dev/null; then
+    fail "no compressed manual page usr/share/man/man1/brelquin.1.gz"
+elif ! zcat "$manual" | grep -q '^\.SH EXIT STATUS'; then
+    fail "the manual page does not give the exit codes"
+fi
+copyright=$root/usr/share/doc/brelquin/copyright
+grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+    "$copyright" 2>/dev/null || fail "usr/share/doc/brelquin/copyright is not machine-readable"
+# The licence text of LICENSE, as the copyright format indents it.
+licence=$(sed -e '1,/^Copyright/d' -e 's/^$/./' -e 's/^/ /' "$source/LICENSE" | sed '1d')
+[[ "$(cat "$copyright" 2>/dev/null)" == *"$licence"* ]] ||
+    fail "usr/share/doc/brelquin/copyright lacks the licence of LICENSE"
+gzip -t "$root/usr/share/doc/brelquin/changelog.gz" 2>/dev/null ||
+    fail "no usr/share/doc/brelquin/changelog.gz"
+
 # The screenshot URL points into the project's repository: the file must be committed there.
 url=$(sed -n 's:.*<image>\(.*\)</image>.*:\1:p' "$metainfo" 2>/dev/null)
 path=${url#*/raw/branch/main/}
@@ -75,7 +93,8 @@ elif [ ! -f "$source/$path" ]; then
 fi
 
 # Nothing lands outside the standard places.
-unexpected=$(cd "$root" && find . -type f | grep -v -E '^\./usr/(bin|share/(applications|metainfo|icons/hicolor))/')
+unexpected=$(cd "$root" && find . -type f |
+    grep -v -E '^\./usr/(bin|share/(applications|metainfo|icons/hicolor|man/man1|doc/brelquin))/')
 [ -z "$unexpected" ] || fail "unexpected installed files: $unexpected"
 
 if [ $failures -ne 0 ]; then

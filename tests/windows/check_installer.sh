@@ -25,8 +25,11 @@ version=$(sed -n 's/^project(Brelquin VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLi
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver64)
 work=$(mktemp -d "${TMPDIR:-/tmp}/brelquin-installer.XXXXXX")
-# A Wine configuration of its own; the .NET and HTML engines are not wanted, and the menu builder
-# would copy the Start-menu entry into this machine's own desktop menu.
+# A Wine configuration and a home folder of its own; the .NET and HTML engines are not wanted, and
+# the menu builder would copy the Start-menu entry into the desktop's menus.
+mkdir "$work/home"
+export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share
+export XDG_CACHE_HOME=$work/home/.cache
 export WINEPREFIX=$work/prefix WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 xvfb=
@@ -58,8 +61,18 @@ strings() { x86_64-w64-mingw32-strings "$@"; }
 # --- the zip and the program in it, which needs no Wine ---
 unzip -q "$zip" -d "$work/zip"
 exe=$work/zip/brelquin.exe
-check "zip holds brelquin.exe and README.txt, nothing else" \
-    test "$(unzip -Z1 "$zip" | sort | tr '\n' ' ')" = "README.txt brelquin.exe "
+check "zip holds brelquin.exe, README.txt and LICENSE.txt, nothing else" \
+    test "$(unzip -Z1 "$zip" | sort | tr '\n' ' ')" = "LICENSE.txt README.txt brelquin.exe "
+# licence_shown_right FILE: Brelquin's licence first, then those of the libraries linked into the
+# program, as Notepad shows them (a byte-order mark, CRLF).
+licence_shown_right() {
+    [ "$(head -c 3 "$1" | od -An -tx1 | tr -d ' ')" = efbbbf ] && ! grep -qv $'\r$' "$1" &&
+        [ "$(tail -c +4 "$1" | head -n "$(wc -l <"$root/LICENSE")" | tr -d '\r')" = \
+            "$(cat "$root/LICENSE")" ] &&
+        grep -q 'GCC Runtime Library Exception' "$1" && grep -q 'mingw-w64' "$1"
+}
+check "LICENSE.txt: the MIT licence, then the static libraries' licences" \
+    licence_shown_right "$work/zip/LICENSE.txt"
 readme_shown_right() {
     [ "$(head -c 3 "$work/zip/README.txt" | od -An -tx1 | tr -d ' ')" = efbbbf ] &&
         ! grep -qv $'\r$' "$work/zip/README.txt" &&
@@ -137,6 +150,20 @@ DISPLAY=:$(head -n 1 "$work/display")
 export DISPLAY
 "$wine" wineboot --init >/dev/null 2>&1 || true
 
+# The installer as a user starts it: its window's title exactly "Brelquin Setup", with nothing
+# after it. close_window answers 1 when no window of that title came; once it has asked the
+# installer to close, the installer asks whether to quit, and stops here.
+installer_titled() {
+    local pid code=0
+    "$wine" "$installer" &
+    pid=$!
+    "$wine" "$work/close_window.exe" "Brelquin Setup" 30 2>/dev/null || code=$?
+    kill "$pid" 2>/dev/null || true
+    "$wineserver" -k 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    [ "$code" -ne 1 ]
+}
+check "installer's window is titled \"Brelquin Setup\"" installer_titled
 check "installer runs silently and ends with 0" "$wine" "$installer" /S
 user=
 for home in "$WINEPREFIX"/drive_c/users/*/; do
@@ -151,6 +178,8 @@ key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Brelquin'
 check "program installed for the user: AppData/Local/Programs/Brelquin/brelquin.exe" \
     cmp -s "$instdir/brelquin.exe" "$exe"
 check "uninstaller installed beside it: Uninstall.exe" test -f "$instdir/Uninstall.exe"
+check "licence installed beside it: LICENSE.txt, as in the zip" \
+    cmp -s "$instdir/LICENSE.txt" "$work/zip/LICENSE.txt"
 check "Start-menu entry: Start Menu/Programs/Brelquin.lnk" test -f "$shortcut"
 check "Start-menu entry starts the installed program" \
     grep -qxF "$win_instdir\\brelquin.exe" <(strings -a "$shortcut" 2>/dev/null)
@@ -201,7 +230,8 @@ uninstall() {
     "$wine" "$instdir/Uninstall.exe" /S && timeout 60 "$wineserver" -w
 }
 check "uninstaller runs silently" uninstall
-check "uninstall removed the program, the uninstaller and their folder" test ! -e "$instdir"
+check "uninstall removed the program, the uninstaller, the licence and their folder" \
+    test ! -e "$instdir"
 check "uninstall removed the Start-menu entry" test ! -e "$shortcut"
 check "uninstall removed the uninstall entry" no_key "$key"
 
