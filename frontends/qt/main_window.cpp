@@ -15,6 +15,7 @@
 #include <limits>
 
 #include "core/window_description.h"
+#include "core/window_place.h"
 #include "frontends/qt/bindings.h"
 #include "frontends/qt/conversions.h"
 #include "frontends/qt/fonts.h"
@@ -209,10 +210,12 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::moveToCentre() {
     const WindowDescription& window = mainWindowDescription();
-    const QRect screen =
-        (this->screen() ? this->screen() : QApplication::primaryScreen())->geometry();
-    const QPoint topLeft(screen.left() + (screen.width() - window.outerWidth) / 2,
-                         screen.top() + (screen.height() - window.outerHeight) / 2);
+    // The work area: the screen without the panels and docks that the desktop reserves.
+    const QRect work =
+        (this->screen() ? this->screen() : QApplication::primaryScreen())->availableGeometry();
+    const Point at = centredOnWorkArea({work.left(), work.top(), work.width(), work.height()},
+                                       window.outerWidth, window.outerHeight);
+    const QPoint topLeft(at.x, at.y);
     // The frame's corner is what is centred; once the window exists, place the frame itself.
     if (windowHandle())
         windowHandle()->setFramePosition(topLeft);

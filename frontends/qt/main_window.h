@@ -22,7 +22,7 @@ class MainWindow : public QWidget {
 
     Units& units() { return *units_; }
 
-    // Shows the window centred on its screen at its outer size.
+    // Shows the window at its outer size, centred on its screen's work area.
     void showCentred();
 
   protected:

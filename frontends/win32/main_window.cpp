@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/window_place.h"
 #include "frontends/win32/accessible_names.h"
 #include "frontends/win32/control_behaviour.h"
 #include "frontends/win32/edit_boxes.h"
@@ -278,11 +279,10 @@ void MainWindow::showCentred() {
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
     RECT outer{};
     GetWindowRect(window_, &outer);
-    const int width = outer.right - outer.left;
-    const int height = outer.bottom - outer.top;
-    SetWindowPos(window_, nullptr, work.left + (work.right - work.left - width) / 2,
-                 work.top + (work.bottom - work.top - height) / 2, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const Point at =
+        centredOnWorkArea({work.left, work.top, work.right - work.left, work.bottom - work.top},
+                          outer.right - outer.left, outer.bottom - outer.top);
+    SetWindowPos(window_, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     ShowWindow(window_, SW_SHOW);
     UpdateWindow(window_);
     SetFocus(controls_.at(mainWindowDescription().tabOrder.front()));

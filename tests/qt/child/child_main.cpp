@@ -8,6 +8,7 @@
 //   real-box        read entry 0 with the platform's error box, and describe the box
 //   real-box-qt-memory  the same for qt-memory: the box opens while the exception is in flight
 //   screenshot PATH save a picture of the window as it stands at start, then end normally
+//   place           say where the window's frame is once it is on the screen, then end normally
 // Error boxes other than the real one are written to standard output. A marker registered before
 // start-up shows whether the exit routines ran, and in what state they left the variables.
 
@@ -76,6 +77,18 @@ QWidget* programWindow() {
 
 void act() {
     brelquin::State& state = brelquin::programState();
+    if (action == "place") {
+        // Shown is enough: without a window manager nothing makes the window active.
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->objectName() != QLatin1String("window") || !QTest::qWaitForWindowExposed(w))
+                continue;
+            std::printf("frame at %d,%d\n", w->frameGeometry().left(), w->frameGeometry().top());
+            std::fflush(stdout);
+            w->close();
+            return;
+        }
+        std::exit(3);
+    }
     if (action == "screenshot") {
         programWindow()->grab().save(screenshotPath);
         programWindow()->close();
