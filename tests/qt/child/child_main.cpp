@@ -116,8 +116,8 @@ void act() {
 // Runs once the application exists, after the front end has put its own error box in place.
 void scheduleAction() {
     if (!action.starts_with("real-box"))
-        brelquin::setErrorBox([](const std::string& text) {
-            std::printf("box: %s\n", text.c_str());
+        brelquin::setErrorBox([](std::string_view text) {
+            std::printf("box: %.*s\n", static_cast<int>(text.size()), text.data());
             std::fflush(stdout);
         });
     QTimer::singleShot(200, act);

@@ -38,7 +38,7 @@ int runChild(int argc, wchar_t** argv) {
     }
     if (mode == L"error-stop" && argc >= 3) {
         const std::wstring file = argv[2];
-        setErrorBox([file](const std::string& text) {
+        setErrorBox([file](std::string_view text) {
             if (FILE* out = _wfopen(file.c_str(), L"wb")) {
                 std::fwrite(text.data(), 1, text.size(), out);
                 std::fclose(out);
