@@ -198,6 +198,7 @@ HWND MainWindow::createUnit(const UnitDescription& unit, HWND parent, int id) {
             labelByName_[unit.name] = labels_.back().get();
             break;
         case UnitKind::Button:
+            refuseDefaultButton(control);
             buttons_.push_back(std::make_unique<PushButton>(control));
             buttonByName_[unit.name] = buttons_.back().get();
             break;
