@@ -331,16 +331,33 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_COMMAND: {
             // Esc, through the keyboard handling of the message loop, from any unit.
             if (LOWORD(wParam) == IDCANCEL && lParam == 0) {
-                DestroyWindow(window);
+                if (!actionRunning_) DestroyWindow(window);
                 return 0;
             }
             const auto found = actions_.find(reinterpret_cast<HWND>(lParam));
             if (found != actions_.end() && found->second.first == HIWORD(wParam)) {
+                // One action at a time, to its end: a notification that reaches the window while
+                // one waits in a box or a dialog (another program may post it) starts nothing.
+                if (actionRunning_) return 0;
+                actionRunning_ = true;
                 found->second.second();
+                actionRunning_ = false;
                 return 0;
             }
             break;
         }
+        // While an action runs, the window is not closed under it (the rename pass would go on
+        // with no log and no window): a close request from the task bar or another program, and
+        // the end of the session, are refused. They count again once the action is over.
+        case WM_CLOSE:
+            if (actionRunning_) return 0;
+            break;
+        case WM_SYSCOMMAND:
+            if (actionRunning_ && (wParam & 0xFFF0) == SC_CLOSE) return 0;
+            break;
+        case WM_QUERYENDSESSION:
+            if (actionRunning_) return FALSE;
+            break;
         // The unit that had the focus gets it back when the window is active again, after a dialog
         // or another program; the system would give it to the window itself, where keys go nowhere.
         case WM_ACTIVATE:
