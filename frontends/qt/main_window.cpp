@@ -1,6 +1,7 @@
 #include "frontends/qt/main_window.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -237,6 +238,18 @@ void MainWindow::showEvent(QShowEvent* event) {
         if (fitOuterSize() || ++tries == 20) look->deleteLater();
     });
     look->start(50);
+}
+
+// An action that waits on the user or shows its progress has a modal window up, and only then
+// does the program take events while an action runs. The window is not closed under it (the
+// rename pass would go on with no log and no window): a close request or the application's quit
+// is refused, and counts again once the action is over.
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (QApplication::activeModalWidget() != nullptr) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 bool MainWindow::fitOuterSize() {

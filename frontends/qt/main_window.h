@@ -27,6 +27,7 @@ class MainWindow : public QWidget {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     QWidget* createUnit(const UnitDescription& unit, QWidget* parent);
