@@ -1,5 +1,5 @@
-// The error stop when memory has run out for good: after the first failure every allocation is
-// refused, and the stop still shows its text once and ends the process with -1, without
+// The error stop when memory has run out for good: the first failure and every allocation after
+// it are refused, and the stop still shows its text once and ends the process with -1, without
 // recursing into itself.
 
 #include <gtest/gtest.h>
@@ -15,8 +15,7 @@
 namespace brelquin {
 namespace {
 
-// More than any address space holds, so that the allocation fails at once.
-constexpr std::size_t kTooMuch = std::size_t{1} << 50;
+constexpr std::size_t kAskedFor = 100;
 
 bool endedWithMinusOne(int status) {
     // -1 as the parent sees it: 255 on POSIX, the whole value on Windows.
@@ -57,7 +56,7 @@ struct Box {
 
 TEST(MemoryStopDeathTest, ShowsItsTextOnceAndEndsWithMinusOneWhenNothingMoreCanBeHad) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const std::string text = runtimeErrorText(0, memoryFailureMessage(kTooMuch));
+    const std::string text = runtimeErrorText(0, memoryFailureMessage(kAskedFor));
     const Box boxes[] = {
         {"no box yet", nullptr, text + "\n"},
         {"a box that needs no memory", writeBox, "box: " + text + "\n"},
@@ -70,8 +69,8 @@ TEST(MemoryStopDeathTest, ShowsItsTextOnceAndEndsWithMinusOneWhenNothingMoreCanB
         EXPECT_EXIT(
             {
                 setErrorBox(b.box);
-                test::refuseEverythingAfterTheNextFailure();
-                (void)::operator new(kTooMuch);
+                test::runOutOfMemory();
+                (void)::operator new(kAskedFor);
             },
             endedWithMinusOne, wholeOutput(b.expectedOutput));
     }
