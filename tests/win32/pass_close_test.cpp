@@ -45,15 +45,17 @@ bool waitFor(const std::function<bool()>& condition, Clock::duration timeout = 2
 struct ProgramWindow {
     HWND window;
     HWND unit(const char* name) const { return GetDlgItem(window, MainWindow::controlId(name)); }
-    // A left click in the middle of the unit, as the mouse gives it.
+    // A left click in the middle of the unit, as the mouse gives it, with a user's pauses.
     void click(const char* name) const {
         RECT at{};
         GetWindowRect(unit(name), &at);
         SetCursorPos((at.left + at.right) / 2, (at.top + at.bottom) / 2);
+        std::this_thread::sleep_for(50ms);
         INPUT input{};
         input.type = INPUT_MOUSE;
         input.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
         sendInput(input);
+        std::this_thread::sleep_for(50ms);
         input.mi.dwFlags = MOUSEEVENTF_LEFTUP;
         sendInput(input);
     }
@@ -130,11 +132,16 @@ TEST_P(ARequestDuringThePass, IsRefusedAndThePassEndsWithItsBoxAndLog) {
     const ProgramWindow main{waitForWindow(program.id(), MainWindow::kClassName)};
     ASSERT_NE(main.window, nullptr);
 
-    // Folder, read, preview: each step enables the next button.
+    // Folder, read, preview: each step enables the next button. Under Wine a click on a window of
+    // another process is now and then lost; a click that started the step disabled its button.
     for (const auto& [button, next] :
          {std::pair{"按钮1", "按钮2"}, std::pair{"按钮2", "按钮3"}, std::pair{"按钮3", "按钮4"}}) {
-        main.click(button);
-        ASSERT_TRUE(waitFor([&] { return IsWindowEnabled(main.unit(next)) != FALSE; })) << next;
+        bool done = false;
+        for (int attempt = 0; attempt < 3 && !done; ++attempt) {
+            main.click(button);
+            done = waitFor([&] { return IsWindowEnabled(main.unit(next)) != FALSE; }, 10s);
+        }
+        ASSERT_TRUE(done) << next;
     }
     const auto started = Clock::now();
     main.click("按钮4");
