@@ -11,20 +11,17 @@
 #include <new>
 
 #include "core/error_stop.h"
+#include "core/system_memory.h"
 
 namespace {
 
-[[noreturn]] void memoryStop(std::size_t bytes) {
-    brelquin::runtimeErrorStop(0, brelquin::memoryFailureMessage(bytes));
-}
-
 void* tryAllocate(std::size_t bytes) noexcept {
-    return std::malloc(bytes == 0 ? 1 : bytes);
+    return brelquin::systemAllocate(bytes == 0 ? 1 : bytes);
 }
 
 void* allocate(std::size_t bytes) {
     if (void* p = tryAllocate(bytes)) return p;
-    memoryStop(bytes);
+    brelquin::memoryErrorStop(bytes);
 }
 
 void* tryAllocateAligned(std::size_t bytes, std::align_val_t alignment) noexcept {
@@ -32,16 +29,12 @@ void* tryAllocateAligned(std::size_t bytes, std::align_val_t alignment) noexcept
     // aligned_alloc wants a size that is a multiple of the alignment.
     const std::size_t rounded = (bytes == 0 ? align : (bytes + align - 1) / align * align);
     if (rounded < bytes) return nullptr;
-#ifdef _WIN32
-    return _aligned_malloc(rounded, align);
-#else
-    return std::aligned_alloc(align, rounded);
-#endif
+    return brelquin::systemAllocateAligned(rounded, align);
 }
 
 void* allocateAligned(std::size_t bytes, std::align_val_t alignment) {
     if (void* p = tryAllocateAligned(bytes, alignment)) return p;
-    memoryStop(bytes);
+    brelquin::memoryErrorStop(bytes);
 }
 
 void freeAligned(void* p) noexcept {

@@ -1,6 +1,7 @@
 #include "frontends/qt/main_window.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 
 #include "core/units_assembly.h"
 #include "core/window_description.h"
+#include "core/window_place.h"
 #include "frontends/qt/bindings.h"
 #include "frontends/qt/conversions.h"
 #include "frontends/qt/fonts.h"
@@ -201,10 +203,12 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::moveToCentre() {
     const WindowDescription& window = mainWindowDescription();
-    const QRect screen =
-        (this->screen() ? this->screen() : QApplication::primaryScreen())->geometry();
-    const QPoint topLeft(screen.left() + (screen.width() - window.outerWidth) / 2,
-                         screen.top() + (screen.height() - window.outerHeight) / 2);
+    // The work area: the screen without the panels and docks that the desktop reserves.
+    const QRect work =
+        (this->screen() ? this->screen() : QApplication::primaryScreen())->availableGeometry();
+    const Point at = centredOnWorkArea({work.left(), work.top(), work.width(), work.height()},
+                                       window.outerWidth, window.outerHeight);
+    const QPoint topLeft(at.x, at.y);
     // The frame's corner is what is centred; once the window exists, place the frame itself.
     if (windowHandle())
         windowHandle()->setFramePosition(topLeft);
@@ -226,6 +230,18 @@ void MainWindow::showEvent(QShowEvent* event) {
         if (fitOuterSize() || ++tries == 20) look->deleteLater();
     });
     look->start(50);
+}
+
+// An action that waits on the user or shows its progress has a modal window up, and only then
+// does the program take events while an action runs. The window is not closed under it (the
+// rename pass would go on with no log and no window): a close request or the application's quit
+// is refused, and counts again once the action is over.
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (QApplication::activeModalWidget() != nullptr) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 bool MainWindow::fitOuterSize() {

@@ -22,11 +22,12 @@ class MainWindow : public QWidget {
 
     Units& units() { return *units_; }
 
-    // Shows the window centred on its screen at its outer size.
+    // Shows the window at its outer size, centred on its screen's work area.
     void showCentred();
 
   protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     QWidget* createUnit(const UnitDescription& unit, QWidget* parent);

@@ -9,9 +9,8 @@
 namespace brelquin {
 namespace {
 
-void showBox(QMessageBox::Icon icon, const std::string& text, const std::string& caption) {
-    QMessageBox box(icon, QString::fromStdString(caption), QString::fromStdString(text),
-                    QMessageBox::Ok);
+void showBox(QMessageBox::Icon icon, const QString& text, const QString& caption) {
+    QMessageBox box(icon, caption, text, QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }
@@ -19,16 +18,21 @@ void showBox(QMessageBox::Icon icon, const std::string& text, const std::string&
 }  // namespace
 
 void showMessageBox(const std::string& text, const std::optional<std::string>& caption) {
-    showBox(QMessageBox::NoIcon, text, caption.value_or(kDefaultCaption));
+    showBox(QMessageBox::NoIcon, QString::fromStdString(text),
+            QString::fromStdString(caption.value_or(kDefaultCaption)));
 }
 
-void showErrorBox(const std::string& text) {
+void showErrorBox(std::string_view text) {
     if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
-        std::fputs(text.c_str(), stderr);
+        std::fwrite(text.data(), 1, text.size(), stderr);
         std::fputc('\n', stderr);
         return;
     }
-    showBox(QMessageBox::Critical, text, "错误");
+    // Qt's box takes memory. When that fails too, the error stop, already running, writes the
+    // text to standard error instead and ends the process.
+    showBox(QMessageBox::Critical,
+            QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
+            QStringLiteral("错误"));
 }
 
 }  // namespace brelquin

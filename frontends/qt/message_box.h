@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace brelquin {
 
@@ -11,6 +12,6 @@ void showMessageBox(const std::string& text, const std::optional<std::string>& c
 
 // The run-time error box: caption "错误", the critical icon, one OK button. Without a GUI
 // application (start-up failed before it existed) the text goes to standard error instead.
-void showErrorBox(const std::string& text);
+void showErrorBox(std::string_view text);
 
 }  // namespace brelquin

@@ -66,6 +66,24 @@ LRESULT CALLBACK dialogKeysProc(HWND edit, UINT message, WPARAM wParam, LPARAM l
     return callPrevious(edit, message, wParam, lParam);
 }
 
+LRESULT CALLBACK neverDefaultProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case BM_SETSTYLE:
+            if ((wParam & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
+                wParam = (wParam & ~WPARAM{BS_TYPEMASK}) | BS_PUSHBUTTON;
+            break;
+        // What the dialog manager asks before it clicks the focused button on Return.
+        case WM_GETDLGCODE: {
+            const LRESULT code = callPrevious(button, message, wParam, lParam);
+            if (!(code & DLGC_DEFPUSHBUTTON)) return code;
+            return (code & ~LRESULT{DLGC_DEFPUSHBUTTON}) | DLGC_UNDEFPUSHBUTTON;
+        }
+        case WM_NCDESTROY:
+            return unsubclass(button, message, wParam, lParam);
+    }
+    return callPrevious(button, message, wParam, lParam);
+}
+
 LRESULT CALLBACK colourForwardingProc(HWND groupBox, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_CTLCOLORSTATIC)
         return SendMessageW(GetParent(groupBox), message, wParam, lParam);
@@ -81,6 +99,10 @@ void addWholeNumberInput(HWND edit) {
 
 void passTabAndEscape(HWND edit) {
     subclass(edit, dialogKeysProc);
+}
+
+void refuseDefaultButton(HWND button) {
+    subclass(button, neverDefaultProc);
 }
 
 void forwardColourRequests(HWND groupBox) {

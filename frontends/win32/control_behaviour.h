@@ -14,6 +14,11 @@ void addWholeNumberInput(HWND edit);
 // handling instead, so that Tab moves on and Esc closes the window from this box too.
 void passTabAndEscape(HWND edit);
 
+// A push button that never becomes the default button: the dialog manager would make it the
+// default once Tab reaches it, and Return would then click it. Return starts nothing; Space still
+// clicks the button that has the focus.
+void refuseDefaultButton(HWND button);
+
 // A group box hands the colour requests of its child labels to its parent, the window, which
 // paints them.
 void forwardColourRequests(HWND groupBox);

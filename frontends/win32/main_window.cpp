@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/units_assembly.h"
+#include "core/window_place.h"
 #include "frontends/win32/accessible_names.h"
 #include "frontends/win32/control_behaviour.h"
 #include "frontends/win32/edit_boxes.h"
@@ -191,6 +192,7 @@ HWND MainWindow::createUnit(const UnitDescription& unit, HWND parent, int id) {
             labelByName_[unit.name] = labels_.back().get();
             break;
         case UnitKind::Button:
+            refuseDefaultButton(control);
             buttons_.push_back(std::make_unique<PushButton>(control));
             buttonByName_[unit.name] = buttons_.back().get();
             break;
@@ -272,11 +274,10 @@ void MainWindow::showCentred() {
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
     RECT outer{};
     GetWindowRect(window_, &outer);
-    const int width = outer.right - outer.left;
-    const int height = outer.bottom - outer.top;
-    SetWindowPos(window_, nullptr, work.left + (work.right - work.left - width) / 2,
-                 work.top + (work.bottom - work.top - height) / 2, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const Point at =
+        centredOnWorkArea({work.left, work.top, work.right - work.left, work.bottom - work.top},
+                          outer.right - outer.left, outer.bottom - outer.top);
+    SetWindowPos(window_, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     ShowWindow(window_, SW_SHOW);
     UpdateWindow(window_);
     SetFocus(controls_.at(mainWindowDescription().tabOrder.front()));
@@ -324,16 +325,33 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_COMMAND: {
             // Esc, through the keyboard handling of the message loop, from any unit.
             if (LOWORD(wParam) == IDCANCEL && lParam == 0) {
-                DestroyWindow(window);
+                if (!actionRunning_) DestroyWindow(window);
                 return 0;
             }
             const auto found = actions_.find(reinterpret_cast<HWND>(lParam));
             if (found != actions_.end() && found->second.first == HIWORD(wParam)) {
+                // One action at a time, to its end: a notification that reaches the window while
+                // one waits in a box or a dialog (another program may post it) starts nothing.
+                if (actionRunning_) return 0;
+                actionRunning_ = true;
                 found->second.second();
+                actionRunning_ = false;
                 return 0;
             }
             break;
         }
+        // While an action runs, the window is not closed under it (the rename pass would go on
+        // with no log and no window): a close request from the task bar or another program, and
+        // the end of the session, are refused. They count again once the action is over.
+        case WM_CLOSE:
+            if (actionRunning_) return 0;
+            break;
+        case WM_SYSCOMMAND:
+            if (actionRunning_ && (wParam & 0xFFF0) == SC_CLOSE) return 0;
+            break;
+        case WM_QUERYENDSESSION:
+            if (actionRunning_) return FALSE;
+            break;
         // The unit that had the focus gets it back when the window is active again, after a dialog
         // or another program; the system would give it to the window itself, where keys go nowhere.
         case WM_ACTIVATE:

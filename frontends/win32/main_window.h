@@ -66,6 +66,7 @@ class MainWindow {
     std::map<HWND, UnitPaint> paint_;
     std::map<HWND, std::pair<WORD, std::function<void()>>> actions_;
     HWND lastFocus_ = nullptr;  // the unit that had the focus when the window was last active
+    bool actionRunning_ = false;
     Scale scale_;
     HFONT defaultFont_ = nullptr;
     std::map<std::pair<FontFace, int>, HFONT> fonts_;

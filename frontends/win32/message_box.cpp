@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <iterator>
 #include <vector>
 
 #include "core/dialogs.h"
@@ -40,8 +41,22 @@ void showMessageBox(const std::string& text, const std::optional<std::string>& c
     showModalBox(wide(text), wide(caption.value_or(kDefaultCaption)), 0);
 }
 
-void showErrorBox(const std::string& text) {
-    showModalBox(wide(text), L"错误", MB_ICONERROR);
+BOOL CALLBACK disableWindow(HWND window, LPARAM) {
+    if (IsWindowVisible(window)) EnableWindow(window, FALSE);
+    return TRUE;
+}
+
+void showErrorBox(std::string_view text) {
+    // Nothing here takes memory of the program's own: the stop may come from memory running out.
+    // The stop's texts are far shorter than this.
+    static wchar_t shown[2048];
+    const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                           shown, static_cast<int>(std::size(shown)) - 1);
+    shown[length > 0 ? length : 0] = L'\0';
+    // Modal for the program: its windows take no input until the box is closed, and the process
+    // ends then, so they are never enabled again.
+    EnumThreadWindows(GetCurrentThreadId(), disableWindow, 0);
+    MessageBoxW(nullptr, shown, L"错误", MB_OK | MB_TASKMODAL | MB_ICONERROR);
 }
 
 }  // namespace brelquin

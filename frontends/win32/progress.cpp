@@ -13,8 +13,16 @@ constexpr int kWidth = 460;
 constexpr int kBarSteps = 1000;
 
 LRESULT CALLBACK progressProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    // Neither Alt+F4 nor anything else closes it while the run goes on.
-    if (message == WM_CLOSE) return 0;
+    // Neither Alt+F4 nor anything else closes it while the run goes on, nor ends the session.
+    switch (message) {
+        case WM_CLOSE:
+            return 0;
+        case WM_SYSCOMMAND:
+            if ((wParam & 0xFFF0) == SC_CLOSE) return 0;
+            break;
+        case WM_QUERYENDSESSION:
+            return FALSE;
+    }
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
@@ -29,18 +37,17 @@ void registerClass() {
     RegisterClassExW(&wc);
 }
 
-// Paints what is due and lets the system see the program alive; input to the owner is blocked
-// while it is disabled.
+// The run does not yield: only painting reaches the program's windows, and the system sees the
+// program alive. Keys and clicks made meanwhile are dropped, as over a disabled window, so that
+// none reaches a window once the run is over (Return or Alt+F4 would close the box that follows).
+// Other posted messages wait for the message loop. Messages that another thread or program sends
+// are handled during any look at the queue; the windows refuse those that would close them.
 void pumpMessages() {
     MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        if (message.message == WM_QUIT) {
-            PostQuitMessage(static_cast<int>(message.wParam));
-            return;
-        }
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE | PM_QS_INPUT)) {
     }
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE | PM_QS_PAINT))
+        DispatchMessageW(&message);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QWindow>
+#include <string>
+#include <vector>
 
 #include "support/window_fixture.h"
 
@@ -54,6 +56,69 @@ TEST_F(FocusAfterAnAction, GoesToTheFilledBoxAndASpaceThenStartsNothing) {
                 << "按钮" << i + 1;
     }
 }
+
+// What any action would change: the log, the dialogs and boxes it opens, the buttons' states.
+struct Traces {
+    std::string log;
+    std::size_t folderDialogs, fileDialogs, boxes;
+    std::vector<bool> enabled;
+    friend bool operator==(const Traces&, const Traces&) = default;
+};
+
+struct TabPath {
+    const char* button;
+    int tabs;      // from 编辑框1, where the focus is at start, with every button enabled
+    int backTabs;  // the same with Shift+Tab
+    friend void PrintTo(const TabPath& p, std::ostream* out) { *out << p.button; }
+};
+
+class EnterOn : public WindowTest, public ::testing::WithParamInterface<TabPath> {
+  protected:
+    Traces traces() {
+        Traces t{units().日志框.text(),
+                 dialogs.folderTitles.size(),
+                 dialogs.openFilesCalls.size(),
+                 dialogs.messageBoxes.size(),
+                 {}};
+        for (const char* b : kButtons) t.enabled.push_back(enabled(b));
+        return t;
+    }
+    // Keys as the window system delivers them, to whatever has the focus.
+    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(window->windowHandle(), k, modifiers);
+    }
+    void tab(int times, bool backwards) {
+        for (int i = 0; i < times; ++i)
+            backwards ? key(Qt::Key_Backtab, Qt::ShiftModifier) : key(Qt::Key_Tab);
+    }
+    static constexpr const char* kButtons[] = {"按钮1", "按钮2", "按钮3", "按钮4"};
+};
+
+// Each button reached by Tab and by Shift+Tab past the others, as a user does: Return and Enter
+// start nothing there, and Space then clicks it.
+TEST_P(EnterOn, AButtonReachedByTabOrShiftTabStartsNothingAndSpaceThenClicksIt) {
+    for (Button* b : {&units().按钮2, &units().按钮3, &units().按钮4}) b->setDisabled(false);
+    ASSERT_EQ(QApplication::focusWidget(), unit("编辑框1"));
+    const Traces before = traces();
+    for (const bool backwards : {false, true}) {
+        SCOPED_TRACE(backwards ? "Shift+Tab" : "Tab");
+        const int times = backwards ? GetParam().backTabs : GetParam().tabs;
+        tab(times, backwards);
+        ASSERT_EQ(QApplication::focusWidget(), unit(GetParam().button));
+        for (const char* b : kButtons) EXPECT_FALSE(unit<QPushButton>(b)->isDefault()) << b;
+        key(Qt::Key_Return);
+        key(Qt::Key_Enter, Qt::KeypadModifier);
+        EXPECT_TRUE(traces() == before) << "Return or Enter started an action";
+        tab(times, !backwards);  // back to 编辑框1
+    }
+    tab(GetParam().tabs, false);
+    key(Qt::Key_Space);
+    EXPECT_FALSE(traces() == before) << "Space did not click the button";
+}
+
+INSTANTIATE_TEST_SUITE_P(EachButton, EnterOn,
+                         ::testing::Values(TabPath{"按钮1", 1, 10}, TabPath{"按钮2", 5, 6},
+                                           TabPath{"按钮3", 8, 3}, TabPath{"按钮4", 9, 2}));
 
 // A button that loses its enabled state without having the focus leaves the focus where it is.
 TEST_F(FocusAfterAnAction, StaysPutWhenTheDisabledButtonDidNotHaveIt) {

@@ -200,10 +200,11 @@ TEST_F(MainWindowAtStart, TheWindowIsFixedCloseOnlyAndCentred) {
         })) << window->frameGeometry().width()
             << " x " << window->frameGeometry().height();
     }
-    const QRect screen = window->screen()->geometry();
+    // Centred on the work area; where the window is larger (offscreen: 800 x 600), at its edge.
+    const QRect work = window->screen()->availableGeometry();
     EXPECT_EQ(window->frameGeometry().topLeft(),
-              QPoint(screen.left() + (screen.width() - 893) / 2,
-                     screen.top() + (screen.height() - 632) / 2));
+              QPoint(work.left() + std::max(0, (work.width() - 893) / 2),
+                     work.top() + std::max(0, (work.height() - 632) / 2)));
 
     for (int size : {16, 32, 48, 64, 128}) {
         const QPixmap image = window->windowIcon().pixmap(QSize(size, size));

@@ -1,7 +1,10 @@
 // The keys at window level and the focus: Tab order, Esc from every kind of unit, Enter starting
-// nothing, disabled buttons out of reach, and where the focus goes when a button is disabled.
+// nothing wherever Tab and Shift+Tab have put the focus, disabled buttons out of reach, and where
+// the focus goes when a button is disabled.
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 #include "support/window_fixture.h"
 
@@ -59,12 +62,99 @@ INSTANTIATE_TEST_SUITE_P(EveryKindOfUnit, EscapeFrom,
                          ::testing::Values("编辑框1", "编辑框5", "列表框1", "编辑框2", "日志框",
                                            "按钮1"));
 
-TEST_F(Keyboard, EnterOnAButtonStartsNothing) {
-    SetFocus(control("按钮1"));
+// What any action would change: the log, the dialogs and boxes it opens, the buttons' states.
+struct Traces {
+    std::string log;
+    std::size_t folderDialogs, fileDialogs, boxes;
+    bool enabled[4];
+    friend bool operator==(const Traces&, const Traces&) = default;
+};
+
+class EnterAndSpace : public WindowFixture {
+  protected:
+    Traces traces() {
+        Traces t{units().日志框.text(),
+                 fake.folderTitles.size(),
+                 fake.openFilesCalls.size(),
+                 fake.boxes.size(),
+                 {}};
+        for (int i = 0; i < 4; ++i) t.enabled[i] = enabled(kButtons[i]);
+        return t;
+    }
+    // Tab, or Shift+Tab, pressed `times` times.
+    void tab(int times, bool backwards) {
+        INPUT shift{};
+        shift.type = INPUT_KEYBOARD;
+        shift.ki.wVk = VK_SHIFT;
+        if (backwards) sendInput(shift);
+        for (int i = 0; i < times; ++i) press(VK_TAB);
+        shift.ki.dwFlags = KEYEVENTF_KEYUP;
+        if (backwards) sendInput(shift);
+        pump();
+    }
+    void expectNoDefaultButton() {
+        for (const char* b : kButtons) {
+            EXPECT_NE(GetWindowLongPtrW(control(b), GWL_STYLE) & BS_TYPEMASK, BS_DEFPUSHBUTTON)
+                << b << " became the default button";
+            EXPECT_FALSE(SendMessageW(control(b), WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON) << b;
+        }
+    }
+    static constexpr const char* kButtons[] = {"按钮1", "按钮2", "按钮3", "按钮4"};
+};
+
+struct TabPath {
+    const char* button;
+    int tabs;      // from 编辑框1, where the focus is at start, with every button enabled
+    int backTabs;  // the same with Shift+Tab
+    friend void PrintTo(const TabPath& p, std::ostream* out) { *out << p.button; }
+};
+
+class EnterOn : public EnterAndSpace, public ::testing::WithParamInterface<TabPath> {};
+
+// The dialog manager makes a push button the default one when Tab reaches it, and Return would
+// then click it. Each button is reached by Tab and by Shift+Tab, past the others, as a user does.
+TEST_P(EnterOn, AButtonReachedByTabOrShiftTabStartsNothingAndSpaceThenClicksIt) {
+    for (Button* b : {&units().按钮2, &units().按钮3, &units().按钮4}) b->setDisabled(false);
+    ASSERT_EQ(focused(), "编辑框1");
+    const Traces before = traces();
+    for (const auto& [backwards, times] :
+         {std::pair{false, GetParam().tabs}, std::pair{true, GetParam().backTabs}}) {
+        SCOPED_TRACE(backwards ? "Shift+Tab" : "Tab");
+        tab(times, backwards);
+        ASSERT_EQ(focused(), GetParam().button);
+        expectNoDefaultButton();
+        press(VK_RETURN);
+        EXPECT_EQ(traces(), before) << "Return started an action";
+        EXPECT_TRUE(IsWindow(window()));
+        EXPECT_EQ(focused(), GetParam().button);
+        tab(times, !backwards);  // back to 编辑框1
+    }
+    tab(GetParam().tabs, false);
+    press(VK_SPACE);
+    EXPECT_NE(traces(), before) << "Space did not click " << GetParam().button;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachButton, EnterOn,
+                         ::testing::Values(TabPath{"按钮1", 1, 10}, TabPath{"按钮2", 5, 6},
+                                           TabPath{"按钮3", 8, 3}, TabPath{"按钮4", 9, 2}));
+
+// The whole way a user takes: after the preview, Tab reaches 开始整理 and Return is pressed.
+TEST_F(EnterAndSpace, ReturnAfterThePreviewAndTabToTheStartButtonRenamesNothing) {
+    fake.folders = {"C:\\相片"};
+    fake.fileChoices = {{"C:\\相片\\a.jpg", "C:\\相片\\b.jpg"}};
+    click("按钮1");
+    click("按钮2");
+    click("按钮3");
+    ASSERT_EQ(focused(), "编辑框4");
+    press(VK_TAB);
+    ASSERT_EQ(focused(), "按钮4");
+    const Traces before = traces();
     press(VK_RETURN);
-    EXPECT_TRUE(fake.folderTitles.empty());
-    EXPECT_FALSE(enabled("按钮2"));
-    EXPECT_TRUE(IsWindow(window()));
+    EXPECT_EQ(traces(), before) << "Return started the pass";
+    expectNoDefaultButton();
+    press(VK_SPACE);
+    ASSERT_FALSE(fake.boxes.empty());
+    EXPECT_EQ(fake.boxes.back().text, "整理完成！");
 }
 
 TEST_F(Keyboard, SpaceOnAButtonClicksIt) {

@@ -173,6 +173,44 @@ TEST_F(WindowAtStart, HasItsOuterSizeCentredOnTheWorkArea) {
     EXPECT_GE(client.bottom, 592);
 }
 
+// The work area as a task bar leaves it, for the test's lifetime; the system's own afterwards.
+class TaskBarWorkArea {
+  public:
+    TaskBarWorkArea() { SystemParametersInfoW(SPI_GETWORKAREA, 0, &saved_, 0); }
+    ~TaskBarWorkArea() { SystemParametersInfoW(SPI_SETWORKAREA, 0, &saved_, 0); }
+    bool set(RECT work) { return SystemParametersInfoW(SPI_SETWORKAREA, 0, &work, 0) != FALSE; }
+    const RECT& screen() const { return saved_; }
+
+  private:
+    RECT saved_{};
+};
+
+TEST(WindowPlace, IsCentredOnTheWorkAreaThatTheTaskBarLeaves) {
+    TaskBarWorkArea area;
+    const RECT s = area.screen();
+    ASSERT_EQ(s.right - s.left, 1280) << "the test display is 1280 x 800";
+    ASSERT_EQ(s.bottom - s.top, 800);
+    const struct {
+        const char* taskBar;
+        RECT work;
+        POINT expected;
+    } cases[] = {
+        {"at the bottom", {0, 0, 1280, 760}, {193, 64}},
+        {"at the top", {0, 40, 1280, 800}, {193, 104}},
+        {"on the left", {62, 0, 1280, 800}, {224, 84}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.taskBar);
+        ASSERT_TRUE(area.set(c.work));
+        MainWindow window;
+        window.showCentred();
+        RECT outer{};
+        GetWindowRect(window.handle(), &outer);
+        EXPECT_EQ(outer.left, c.expected.x);
+        EXPECT_EQ(outer.top, c.expected.y);
+    }
+}
+
 TEST_F(WindowAtStart, HasAFixedFrameWithCloseOnlyTitleBarAndItsIcon) {
     const LONG_PTR style = GetWindowLongPtrW(window(), GWL_STYLE);
     EXPECT_TRUE((style & WS_CAPTION) == WS_CAPTION && (style & WS_SYSMENU));

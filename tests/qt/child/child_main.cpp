@@ -8,11 +8,18 @@
 //   real-box        read entry 0 with the platform's error box, and describe the box
 //   real-box-qt-memory  the same for qt-memory: the box opens while the exception is in flight
 //   screenshot PATH save a picture of the window as it stands at start, then end normally
+//   place           say where the window's frame is once it is on the screen, then end normally
+//   pass FOLDER REQUEST  rename every file of FOLDER to its number in a pass slowed down to last
+//                   some seconds, make the close request REQUEST a second into it, answer the
+//                   completion box, then say whether the program still runs and end normally
 // Error boxes other than the real one are written to standard output. A marker registered before
 // start-up shows whether the exit routines ran, and in what state they left the variables.
 
 #include <QApplication>
 #include <QByteArray>
+#include <QCloseEvent>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -20,13 +27,21 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
+#include <vector>
+
+#include <qpa/qwindowsysteminterface.h>
 
 #include "core/error_stop.h"
 #include "core/state.h"
+#include "core/units.h"
+#include "frontends/qt/main_window.h"
 #include "frontends/qt/startup.h"
+#include "platform/file_rename.h"
 
 namespace {
 
@@ -74,11 +89,116 @@ QWidget* programWindow() {
     std::exit(3);
 }
 
+// The pass and the close request made during it.
+namespace pass {
+
+// The program's window, active or not.
+QWidget* mainWindow() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("window")) return w;
+    std::exit(3);
+}
+
+QString folder;
+std::string request;
+brelquin::RenameSystemCalls system;
+QElapsedTimer clock;
+bool requested = false;
+
+// What a user, the window manager or the session makes while the pass runs.
+void makeRequest() {
+    QWidget* window = mainWindow();
+    if (request == "window-manager-close")
+        QWindowSystemInterface::handleCloseEvent(window->windowHandle());
+    else if (request == "window-manager-close-progress")  // Alt+F4 on it, on an X11 desktop
+        QWindowSystemInterface::handleCloseEvent(QApplication::activeModalWidget()->windowHandle());
+    else if (request == "quit")
+        QCoreApplication::quit();
+    else if (request == "application-termination")  // the platform's quit, at a session end
+        QWindowSystemInterface::handleApplicationTermination();
+    else if (request == "close-event")
+        QCoreApplication::postEvent(window->windowHandle(), new QCloseEvent);
+    std::printf("request made during the pass: %s\n", request.c_str());
+}
+
+// A slow file system: each rename takes a millisecond more.
+int slowRename(int fromFolder, const char* from, int toFolder, const char* to) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (!requested && clock.elapsed() >= 1000 && QApplication::activeModalWidget()) {
+        requested = true;
+        makeRequest();
+    }
+    return system.renameNoReplace(fromFolder, from, toFolder, to);
+}
+
+void answerCompletionBox() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || box->windowTitle() != QStringLiteral("文件整理")) {
+        QTimer::singleShot(20, answerCompletionBox);
+        return;
+    }
+    std::printf("box: %s, window shown: %d\n", box->text().toUtf8().constData(),
+                mainWindow()->isVisible());
+    std::fflush(stdout);
+    box->button(QMessageBox::Ok)->click();
+}
+
+void run() {
+    QWidget* window = programWindow();
+    brelquin::Units& units = static_cast<brelquin::MainWindow*>(window)->units();
+    brelquin::State& state = brelquin::programState();
+    // As a read and a preview of the whole folder leave them.
+    std::vector<std::string> current, next;
+    const QStringList names = QDir(folder).entryList(QDir::Files, QDir::Name);
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        current.push_back((folder + '/' + names[i]).toStdString());
+        next.push_back((folder + QStringLiteral("/%1.jpg").arg(i + 1)).toStdString());
+    }
+    state.currentFiles = brelquin::TextList(current);
+    state.newNames = brelquin::TextList(next);
+    units.按钮4.setDisabled(false);
+
+    brelquin::RenameSystemCalls slow = system = brelquin::systemRenameCalls();
+    slow.renameNoReplace = slowRename;
+    brelquin::replaceRenameCalls(slow);
+    QTimer::singleShot(0, answerCompletionBox);
+    clock.start();
+    QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("按钮4")), Qt::LeftButton);
+    brelquin::replaceRenameCalls(system);
+    std::printf("pass over, completion line in the log: %d\n",
+                units.日志框.text().ends_with("\r\n整理完成！\r\n"));
+    std::fflush(stdout);
+    // Still there a while after the pass, then closed as a user closes it.
+    QTimer::singleShot(500, [] {
+        std::printf("running after the pass, window shown: %d\n", mainWindow()->isVisible());
+        std::fflush(stdout);
+        mainWindow()->close();
+    });
+}
+
+}  // namespace pass
+
 void act() {
     brelquin::State& state = brelquin::programState();
+    if (action == "place") {
+        // Shown is enough: without a window manager nothing makes the window active.
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->objectName() != QLatin1String("window") || !QTest::qWaitForWindowExposed(w))
+                continue;
+            std::printf("frame at %d,%d\n", w->frameGeometry().left(), w->frameGeometry().top());
+            std::fflush(stdout);
+            w->close();
+            return;
+        }
+        std::exit(3);
+    }
     if (action == "screenshot") {
         programWindow()->grab().save(screenshotPath);
         programWindow()->close();
+        return;
+    }
+    if (action == "pass") {
+        pass::run();
         return;
     }
     if (action == "escape") {
@@ -103,8 +223,8 @@ void act() {
 // Runs once the application exists, after the front end has put its own error box in place.
 void scheduleAction() {
     if (!action.starts_with("real-box"))
-        brelquin::setErrorBox([](const std::string& text) {
-            std::printf("box: %s\n", text.c_str());
+        brelquin::setErrorBox([](std::string_view text) {
+            std::printf("box: %.*s\n", static_cast<int>(text.size()), text.data());
             std::fflush(stdout);
         });
     QTimer::singleShot(200, act);
@@ -117,7 +237,8 @@ Q_COREAPP_STARTUP_FUNCTION(scheduleAction)
 int main(int argc, char** argv) {
     if (argc < 2) return 2;
     action = argv[1];
-    if (argc > 2) screenshotPath = QString::fromLocal8Bit(argv[2]);
+    if (argc > 2) screenshotPath = pass::folder = QString::fromLocal8Bit(argv[2]);  // either
+    if (argc > 3) pass::request = argv[3];
     std::atexit(afterExitRoutine);
     return brelquin::runProgram(1, argv);
 }

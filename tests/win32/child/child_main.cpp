@@ -4,23 +4,64 @@
 //   --child=error-box         the same with the program's own error box
 //   --child=report-window FILE  the window up and a progress window over it, their numbers
 //                               (window_report.h) written into FILE
+//   --child=pass FOLDER       the program itself, its folder choice answered with FOLDER and its
+//                             file choice with every file there; the message boxes and the
+//                             progress window are the real ones
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/error_stop.h"
 #include "core/state.h"
 #include "frontends/win32/main_window.h"
 #include "frontends/win32/startup.h"
+#include "frontends/win32/wide_text.h"
+#include "frontends/win32/win32_dialogs.h"
 #include "support/child_process.h"
 #include "support/fake_dialogs.h"
 #include "support/window_report.h"
 
 namespace brelquin::test {
 
+namespace {
+
+// The system's message boxes and progress window; the folder and the files as a user picks them.
+class PickedFolder : public Win32Dialogs {
+  public:
+    explicit PickedFolder(std::wstring folder) : folder_(std::move(folder)) {}
+    std::string browseForFolder(const std::string&) override { return utf8(folder_); }
+    std::vector<std::string> openFiles(const std::string&, const std::string&, int,
+                                       const std::string&) override {
+        std::vector<std::string> files;
+        WIN32_FIND_DATAW found;
+        const HANDLE search = FindFirstFileW((folder_ + L"\\*").c_str(), &found);
+        if (search == INVALID_HANDLE_VALUE) return files;
+        do {
+            if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+                files.push_back(utf8(folder_ + L"\\" + found.cFileName));
+        } while (FindNextFileW(search, &found));
+        FindClose(search);
+        std::sort(files.begin(), files.end());
+        return files;
+    }
+
+  private:
+    std::wstring folder_;
+};
+
+}  // namespace
+
 int runChild(int argc, wchar_t** argv) {
     const std::wstring_view mode = std::wstring_view(argv[1]).substr(8);
+    if (mode == L"pass" && argc >= 3) {
+        PickedFolder picked(argv[2]);
+        Win32FrontEnd program(picked);
+        return runProgram(program);
+    }
     FakeDialogs dialogs;
     Win32FrontEnd frontEnd(dialogs);
     frontEnd.initialise();
@@ -38,7 +79,7 @@ int runChild(int argc, wchar_t** argv) {
     }
     if (mode == L"error-stop" && argc >= 3) {
         const std::wstring file = argv[2];
-        setErrorBox([file](const std::string& text) {
+        setErrorBox([file](std::string_view text) {
             if (FILE* out = _wfopen(file.c_str(), L"wb")) {
                 std::fwrite(text.data(), 1, text.size(), out);
                 std::fclose(out);

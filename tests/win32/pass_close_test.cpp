@@ -1,0 +1,202 @@
+// The rename pass does not yield: a close request made while it runs (the window's WM_CLOSE or
+// SC_CLOSE from another program or the task bar, Alt+F4 on the progress window, the end of the
+// session) is refused. The window stays, every file is renamed, the completion box and the log's
+// completion line appear, and the program runs on until it is closed afterwards.
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <thread>
+
+#include "frontends/win32/main_window.h"
+#include "frontends/win32/progress.h"
+#include "frontends/win32/wide_text.h"
+#include "support/child_process.h"
+#include "support/dialog_answerer.h"
+#include "support/temp_folder.h"
+#include "support/window_fixture.h"
+
+namespace brelquin::test {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+// Long enough under Wine for the progress window and a request a second into the pass.
+constexpr int kFiles = 2000;
+
+std::wstring fileName(int i) {
+    wchar_t name[16];
+    std::swprintf(name, 16, L"f%04d.jpg", i);
+    return name;
+}
+
+bool waitFor(const std::function<bool()>& condition, Clock::duration timeout = 20s) {
+    for (const auto end = Clock::now() + timeout; Clock::now() < end;) {
+        if (condition()) return true;
+        std::this_thread::sleep_for(10ms);
+    }
+    return condition();
+}
+
+struct ProgramWindow {
+    HWND window;
+    HWND unit(const char* name) const { return GetDlgItem(window, MainWindow::controlId(name)); }
+    // A left click in the middle of the unit, as the mouse gives it, with a user's pauses.
+    void click(const char* name) const {
+        RECT at{};
+        GetWindowRect(unit(name), &at);
+        SetCursorPos((at.left + at.right) / 2, (at.top + at.bottom) / 2);
+        std::this_thread::sleep_for(50ms);
+        INPUT input{};
+        input.type = INPUT_MOUSE;
+        input.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+        sendInput(input);
+        std::this_thread::sleep_for(50ms);
+        input.mi.dwFlags = MOUSEEVENTF_LEFTUP;
+        sendInput(input);
+    }
+};
+
+HWND progressWindowOf(DWORD processId) {
+    for (HWND w = FindWindowW(ProgressWindow::kClassName, nullptr); w != nullptr;
+         w = FindWindowExW(nullptr, w, ProgressWindow::kClassName, nullptr)) {
+        DWORD owner = 0;
+        GetWindowThreadProcessId(w, &owner);
+        if (owner == processId && IsWindowVisible(w)) return w;
+    }
+    return nullptr;
+}
+
+void key(WORD virtualKey, bool up) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = virtualKey;
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    sendInput(input);
+}
+
+// The answer to a request that waits for one (a sent message); the pass must refuse it.
+struct Refusal {
+    bool expected = false;
+    LRESULT answer = 0;
+};
+
+struct CloseRequest {
+    const char* name;
+    std::function<void(HWND window, HWND progress, Refusal& refusal)> make;
+    friend void PrintTo(const CloseRequest& r, std::ostream* out) { *out << r.name; }
+};
+
+LRESULT sendAndWait(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    DWORD_PTR answer = 0;
+    SendMessageTimeoutW(window, message, wParam, lParam, SMTO_NORMAL, 30000, &answer);
+    return static_cast<LRESULT>(answer);
+}
+
+const CloseRequest kRequests[] = {
+    {"WM_CLOSE posted to the window",
+     [](HWND w, HWND, Refusal&) { PostMessageW(w, WM_CLOSE, 0, 0); }},
+    {"WM_CLOSE sent to the window", [](HWND w, HWND, Refusal&) { sendAndWait(w, WM_CLOSE, 0, 0); }},
+    {"the task bar's Close (SC_CLOSE)",
+     [](HWND w, HWND, Refusal&) { PostMessageW(w, WM_SYSCOMMAND, SC_CLOSE, 0); }},
+    {"Alt+F4 on the progress window",
+     [](HWND, HWND progress, Refusal&) {
+         SetForegroundWindow(progress);
+         key(VK_MENU, false);
+         key(VK_F4, false);
+         key(VK_F4, true);
+         key(VK_MENU, true);
+     }},
+    {"the end of the session",
+     [](HWND w, HWND progress, Refusal& refusal) {
+         refusal.expected = true;
+         refusal.answer = sendAndWait(w, WM_QUERYENDSESSION, 0, 0) |
+                          sendAndWait(progress, WM_QUERYENDSESSION, 0, 0);
+         // The system tells every window that the session goes on after all.
+         sendAndWait(w, WM_ENDSESSION, FALSE, 0);
+         sendAndWait(progress, WM_ENDSESSION, FALSE, 0);
+     }},
+};
+
+class ARequestDuringThePass : public ::testing::TestWithParam<CloseRequest> {};
+
+TEST_P(ARequestDuringThePass, IsRefusedAndThePassEndsWithItsBoxAndLog) {
+    TempFolder folder(L"相片");
+    for (int i = 1; i <= kFiles; ++i) folder.create(fileName(i));
+    ChildProcess program(thisProgram(), L"--child=pass \"" + folder.path().wstring() + L"\"");
+    ASSERT_TRUE(program.started());
+    const ProgramWindow main{waitForWindow(program.id(), MainWindow::kClassName)};
+    ASSERT_NE(main.window, nullptr);
+
+    // Folder, read, preview: each step enables the next button. Under Wine a click on a window of
+    // another process is now and then lost; a click that started the step disabled its button.
+    for (const auto& [button, next] :
+         {std::pair{"按钮1", "按钮2"}, std::pair{"按钮2", "按钮3"}, std::pair{"按钮3", "按钮4"}}) {
+        bool done = false;
+        for (int attempt = 0; attempt < 3 && !done; ++attempt) {
+            main.click(button);
+            done = waitFor([&] { return IsWindowEnabled(main.unit(next)) != FALSE; }, 10s);
+        }
+        ASSERT_TRUE(done) << next;
+    }
+    const auto started = Clock::now();
+    main.click("按钮4");
+    HWND progress = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (progress = progressWindowOf(program.id())) != nullptr; }));
+    std::this_thread::sleep_for(started + 1s - Clock::now());
+    ASSERT_TRUE(IsWindow(progress)) << "the pass ended before the request";
+
+    Refusal refusal;
+    bool windowDuringBox = false;
+    std::wstring boxText;
+    {
+        DialogAnswerer box(
+            withCaption(L"文件整理"),
+            [&](HWND shown) {
+                windowDuringBox = IsWindow(main.window) && IsWindowVisible(main.window);
+                boxText = messageText(shown);
+                pressButton(shown, IDOK);
+            },
+            program.id(), 60000);
+        GetParam().make(main.window, progress, refusal);
+        box.wait();
+        EXPECT_TRUE(box.finished()) << "no completion box";
+    }
+    EXPECT_EQ(boxText, L"整理完成！");
+    EXPECT_TRUE(windowDuringBox) << "the window was gone before the box";
+    if (refusal.expected) {
+        EXPECT_EQ(refusal.answer, FALSE) << "the session end was not refused";
+    }
+
+    // The log's completion line, and the program still there once the pass is over.
+    EXPECT_TRUE(waitFor(
+        [&] { return windowText(main.unit("日志框")).ends_with(L"\r\n整理完成！\r\n"); }, 10s))
+        << "no completion line in the log";
+    EXPECT_FALSE(program.wait(500).has_value()) << "the program ended after the pass";
+    EXPECT_TRUE(IsWindow(main.window));
+
+    // Every file renamed, in the order of its name, and nothing else in the folder.
+    EXPECT_EQ(folder.names().size(), static_cast<std::size_t>(kFiles));
+    int wrong = 0;
+    for (int i = 1; i <= kFiles; ++i)
+        if (folder.content(std::to_wstring(i) + L".jpg") != utf8(fileName(i))) ++wrong;
+    EXPECT_EQ(wrong, 0) << "files not renamed to their number";
+
+    PostMessageW(main.window, WM_CLOSE, 0, 0);
+    EXPECT_EQ(program.wait(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachKind, ARequestDuringThePass, ::testing::ValuesIn(kRequests),
+                         [](const auto& info) {
+                             std::string name;
+                             for (const char c : std::string(info.param.name))
+                                 if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+                             return name;
+                         });
+
+}  // namespace
+}  // namespace brelquin::test
