@@ -326,8 +326,8 @@ void dialogReads(const Options& o, const std::string& base) {
         "Open, until the read has filled the boxes) against a bare QFileDialog answered alike "
         "(until its selectedFiles()); each read in a process of its own, with its peak resident "
         "size (VmHWM)\n");
-    std::printf("%10s %12s %12s %8s %12s %12s %10s  %s\n", "n", "baseline ms", "read ms",
-                "÷ base", "base MiB", "read MiB", "files", "dialog");
+    std::printf("%10s %12s %12s %8s %12s %12s %10s  %s\n", "n", "baseline ms", "read ms", "÷ base",
+                "base MiB", "read MiB", "files", "dialog");
     std::fflush(stdout);
     for (int n : o.dialogSizes) {
         const std::string folder = base + "/对话框" + std::to_string(n);

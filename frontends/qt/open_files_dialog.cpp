@@ -12,6 +12,8 @@
 #include "frontends/qt/busy_cursor.h"
 #include "frontends/qt/folder_entries.h"
 #include "frontends/qt/no_extension_view.h"
+#include "frontends/qt/selection_checks.h"
+#include "frontends/qt/typed_names.h"
 
 namespace brelquin {
 namespace {
@@ -78,6 +80,7 @@ void OpenFilesDialog::showEvent(QShowEvent* event) {
             [this](const QString& text) { typedText_ = text; });
     // Qt's own dialog where no native one was asked against but none is offered either.
     if (!view_) useNoExtensionView();
+    checkSelectionsInLinearTime(*this);
     if (view_) {
         // The list of types shows descriptions only; its position names the type.
         if (auto* types = findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) {
@@ -86,26 +89,6 @@ void OpenFilesDialog::showEvent(QShowEvent* event) {
             useFilter(types->currentIndex());
         }
     }
-}
-
-// The names of the field as Qt reads them: one name, or several each in double quotes; relative
-// to the dialog's folder unless full, "~" for the home folder.
-QStringList OpenFilesDialog::typedPaths(const QString& text) const {
-    QStringList names;
-    if (!text.contains(QLatin1Char('"'))) {
-        names << text;
-    } else {
-        const QStringList parts = text.split(QLatin1Char('"'));
-        for (qsizetype i = 1; i < parts.size(); i += 2) names << parts[i];
-    }
-    const QDir folder = directory();
-    QStringList paths;
-    for (const QString& name : names) {
-        const bool home = name == QLatin1String("~") || name.startsWith(QLatin1String("~/"));
-        paths << QDir::cleanPath(home ? QDir::homePath() + name.mid(1)
-                                      : folder.absoluteFilePath(name));
-    }
-    return paths;
 }
 
 void OpenFilesDialog::accept() {
@@ -120,7 +103,7 @@ void OpenFilesDialog::accept() {
     // So the field's text is the choice exactly when the user wrote it last.
     const QString text = field->text();
     const bool typed = !text.isEmpty() && text == typedText_;
-    const QStringList paths = typed ? typedPaths(text) : selectedFiles();
+    const QStringList paths = typed ? typedPaths(text, directory()) : selectedFiles();
     if (paths.isEmpty()) return;
 
     std::optional<BusyCursor> busy;

@@ -6,7 +6,8 @@
 // - each chosen file is found again among its folder's entries by its bytes (folder_entries.h),
 //   so that a name that is not valid UTF-8 never turns into another file;
 // - a file type for the files without an extension lists them (no_extension_view.h);
-// - a large choice shows the wait cursor (busy_cursor.h).
+// - a large choice shows the wait cursor (busy_cursor.h), and Qt's checks of the selection take
+//   linear time (selection_checks.h).
 
 #include <QFileDialog>
 #include <QString>
@@ -36,7 +37,6 @@ class OpenFilesDialog : public QFileDialog {
     // Lists the files without an extension for such a type, where one is among the filters.
     void useNoExtensionView();
     void useFilter(int index);
-    QStringList typedPaths(const QString& text) const;
     // The wait cursor once the widgets exist (they are made when the dialog is first shown).
     void showEvent(QShowEvent* event) override;
 
