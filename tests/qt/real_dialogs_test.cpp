@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCursor>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -265,6 +266,60 @@ TEST_F(RealOpenFileDialog, RefusesANameThatDoesNotExist) {
         EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(state.currentFiles.entry(i))))
             << state.currentFiles.entry(i);
     }
+}
+
+// The dialog's own bookkeeping between its list, its name field and its Open button, as a user
+// sees it: a selection writes the picked files (never a folder) into the field; typed names that
+// the list shows are selected there, and those no longer typed are not; Open is usable only for
+// names that the dialog lists.
+TEST_F(RealOpenFileDialog, TheListTheNameFieldAndTheOpenButtonFollowEachOther) {
+    makeFolder(QStringLiteral("子文件夹"));
+    struct Step {
+        QString field;
+        QStringList selected;
+        bool openUsable;
+    };
+    std::vector<Step> steps;
+    read("jpg", [&](QFileDialog& dialog) {
+        auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        auto* view = dialog.findChild<QAbstractItemView*>(QStringLiteral("listView"));
+        auto* open = dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))
+                         ->button(QDialogButtonBox::Open);
+        ASSERT_TRUE(field && view && open);
+        auto note = [&] {
+            QStringList names;
+            for (const QModelIndex& row : view->selectionModel()->selectedRows())
+                names << row.data().toString();
+            names.sort();
+            steps.push_back({field->text(), names, open->isEnabled()});
+        };
+        ASSERT_EQ(shownNames(dialog, 4).size(), 4);
+        selectAllInList(dialog);
+        note();
+        typeIntoNameField(dialog, quotedNames({QStringLiteral("a.jpg"), QStringLiteral("B.JPG")}));
+        note();
+        typeIntoNameField(dialog, QStringLiteral("gone.jpg"));
+        note();
+        typeIntoNameField(dialog, QStringLiteral("说明.txt"));
+        note();
+        cancel()(dialog);
+    });
+    ASSERT_EQ(steps.size(), 4u);
+    const QString all = quotedNames(
+        {QStringLiteral("a.jpg"), QStringLiteral("B.JPG"), QStringLiteral("相片3.jpg")});
+    EXPECT_EQ(steps[0].field, all);
+    EXPECT_EQ(steps[0].selected,
+              (QStringList{QStringLiteral("B.JPG"), QStringLiteral("a.jpg"),
+                           QStringLiteral("子文件夹"), QStringLiteral("相片3.jpg")}));
+    EXPECT_TRUE(steps[0].openUsable);
+    EXPECT_EQ(steps[1].selected, (QStringList{QStringLiteral("B.JPG"), QStringLiteral("a.jpg")}));
+    EXPECT_TRUE(steps[1].openUsable);
+    EXPECT_EQ(steps[2].selected, QStringList{});
+    EXPECT_FALSE(steps[2].openUsable);
+    // A file that this file type does not list: nothing to select, and Open stays unusable as in
+    // Qt's own dialog (Enter in the field still takes it).
+    EXPECT_EQ(steps[3].selected, QStringList{});
+    EXPECT_FALSE(steps[3].openUsable);
 }
 
 TEST_F(RealOpenFileDialog, ACancelReadsNoFiles) {
