@@ -47,10 +47,14 @@ const FolderEntries::Folder& FolderEntries::folder(const QString& path) {
 FolderEntries::Found FolderEntries::find(const QString& path) {
     const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
     if (slash < 0) return {Match::None, bytesOf(path)};
-    const Folder& f = folder(slash == 0 ? QStringLiteral("/") : path.left(slash));
-    const QString shown = path.mid(slash + 1);
+    return find(slash == 0 ? QStringLiteral("/") : path.left(slash), path.mid(slash + 1));
+}
+
+FolderEntries::Found FolderEntries::find(const QString& folderPath, const QString& shown) {
+    if (folderPath.isEmpty()) return {Match::None, bytesOf(shown)};
+    const Folder& f = folder(folderPath);
     const auto name = f.names.constFind(shown);
-    if (name == f.names.cend()) return {Match::None, bytesOf(path)};
+    if (name == f.names.cend()) return {Match::None, joined(f.bytes, bytesOf(shown))};
     if (!name->several) {
         Found found{Match::Exact, joined(f.bytes, name->bytes)};
         if (name->type == DT_DIR) {

@@ -26,6 +26,8 @@ class FolderEntries {
     // `path` is a full path as Qt gives it. Each folder is read once, on its first path, so that
     // a choice of n files costs one pass over the folder and n look-ups.
     Found find(const QString& path);
+    // The same for the entry `name` of `folder` ("/" for the root).
+    Found find(const QString& folder, const QString& name);
 
   private:
     struct Name {

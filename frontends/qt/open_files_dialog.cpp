@@ -1,9 +1,12 @@
 #include "frontends/qt/open_files_dialog.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <algorithm>
@@ -91,6 +94,37 @@ void OpenFilesDialog::showEvent(QShowEvent* event) {
     }
 }
 
+// The chosen files as their folder and name each. The list's picks are read from its selected
+// rows by name under their folder: Qt's selectedFiles() would make a full path and a URL for each,
+// some 40 MB more at the peak for 100,000 files.
+std::vector<OpenFilesDialog::Pick> OpenFilesDialog::picks(const QString& text, bool typed) const {
+    std::vector<Pick> picks;
+    auto pick = [&picks](const QString& path) {
+        const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+        picks.push_back(slash < 0 ? Pick{QString(), path}
+                                  : Pick{path.left(slash == 0 ? 1 : slash), path.mid(slash + 1)});
+    };
+    auto* list = findChild<QAbstractItemView*>(QStringLiteral("listView"));
+    if (typed || !list || !list->selectionModel()) {
+        for (const QString& path : typed ? typedPaths(text, directory()) : selectedFiles())
+            pick(path);
+        return picks;
+    }
+    const QModelIndexList rows = list->selectionModel()->selectedRows();
+    picks.reserve(static_cast<std::size_t>(rows.size()));
+    QModelIndex folder;
+    for (const QModelIndex& row : rows) {
+        if (picks.empty() || row.parent() != folder) {
+            // The first of a folder as Qt gives it; the folder's part is shared by the others.
+            folder = row.parent();
+            pick(row.data(QFileSystemModel::FilePathRole).toString());
+            continue;
+        }
+        picks.push_back({picks.back().folder, row.data(QFileSystemModel::FileNameRole).toString()});
+    }
+    return picks;
+}
+
 void OpenFilesDialog::accept() {
     QLineEdit* field = nameField(*this);
     if (!field) {
@@ -103,25 +137,28 @@ void OpenFilesDialog::accept() {
     // So the field's text is the choice exactly when the user wrote it last.
     const QString text = field->text();
     const bool typed = !text.isEmpty() && text == typedText_;
-    const QStringList paths = typed ? typedPaths(text, directory()) : selectedFiles();
-    if (paths.isEmpty()) return;
+    const std::vector<Pick> chosenNames = picks(text, typed);
+    if (chosenNames.empty()) return;
 
     std::optional<BusyCursor> busy;
-    busy.emplace(paths.size() >= kLargeChoice);
+    busy.emplace(chosenNames.size() >= kLargeChoice);
     FolderEntries entries;
     std::vector<std::string> chosen;
-    chosen.reserve(static_cast<std::size_t>(paths.size()));
-    for (const QString& path : paths) {
-        FolderEntries::Found found = entries.find(path);
-        if (found.match == FolderEntries::Match::None && !QFileInfo::exists(path)) {
-            busy.reset();  // the warning waits for the user
-            sayNotFound(*this, path);
-            return;
+    chosen.reserve(chosenNames.size());
+    for (const Pick& pick : chosenNames) {
+        FolderEntries::Found found = entries.find(pick.folder, pick.name);
+        if (found.match == FolderEntries::Match::None) {
+            const QString path = QDir(pick.folder).filePath(pick.name);
+            if (!QFileInfo::exists(path)) {
+                busy.reset();  // the warning waits for the user
+                sayNotFound(*this, path);
+                return;
+            }
+            found.folder = QFileInfo(path).isDir();
         }
-        if (found.folder ||
-            (found.match == FolderEntries::Match::None && QFileInfo(path).isDir())) {
+        if (found.folder) {
             // As in Qt's dialog: a folder given as a name is opened.
-            setDirectory(path);
+            setDirectory(QDir(pick.folder).filePath(pick.name));
             field->clear();
             typedText_.clear();
             return;
@@ -130,11 +167,17 @@ void OpenFilesDialog::accept() {
     }
     chosen_ = std::move(chosen);
     chosenHere_ = true;
+    // Not QFileDialog::accept(): it would check Qt's own selection again, which is not the choice
+    // when typed names are hidden by the file type, and stat every file a second time; what it
+    // adds beyond QDialog::accept() is the filesSelected() signals, which nothing here uses.
     QDialog::accept();
 }
 
-std::vector<std::string> OpenFilesDialog::chosenPaths() const {
-    if (chosenHere_) return chosen_;
+std::vector<std::string> OpenFilesDialog::chosenPaths() {
+    if (chosenHere_) {
+        chosenHere_ = false;
+        return std::move(chosen_);
+    }
     const QStringList paths = selectedFiles();
     const BusyCursor busy(paths.size() >= kLargeChoice);
     FolderEntries entries;

@@ -27,13 +27,18 @@ class OpenFilesDialog : public QFileDialog {
                     std::vector<NameFilter> filters, int filterIndex);
 
     // After an accepted exec(): the full paths, as bytes, of the chosen files in the dialog's
-    // order. A name that matches no entry of its folder exactly comes as a path that names no
-    // file, so that its rename fails instead of renaming another file.
-    std::vector<std::string> chosenPaths() const;
+    // order, handed over (the dialog keeps no copy). A name that matches no entry of its folder
+    // exactly comes as a path that names no file, so that its rename fails instead of renaming
+    // another file.
+    std::vector<std::string> chosenPaths();
 
     void accept() override;
 
   private:
+    struct Pick {
+        QString folder, name;
+    };
+    std::vector<Pick> picks(const QString& text, bool typed) const;
     // Lists the files without an extension for such a type, where one is among the filters.
     void useNoExtensionView();
     void useFilter(int index);
