@@ -24,6 +24,20 @@ QString shownText(const std::string& bytes) {
     return QFile::decodeName(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
 }
 
+bool mayBeLossy(QStringView text) {
+    return text.contains(QChar::ReplacementCharacter);
+}
+
+std::string FolderEntries::pathOf(const QString& folderPath, const QString& name) {
+    if (mayBeLossy(folderPath) || mayBeLossy(name)) return find(folderPath, name).path;
+    return joined(bytesOf(folderPath), bytesOf(name));
+}
+
+std::string FolderEntries::pathOf(const QString& path) {
+    if (mayBeLossy(path)) return find(path).path;
+    return bytesOf(path);
+}
+
 const FolderEntries::Folder& FolderEntries::folder(const QString& path) {
     const auto known = folders_.constFind(path);
     if (known != folders_.cend()) return *known;

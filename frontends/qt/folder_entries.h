@@ -29,6 +29,12 @@ class FolderEntries {
     // The same for the entry `name` of `folder` ("/" for the root).
     Found find(const QString& folder, const QString& name);
 
+    // The bytes of the path, as find() gives them, for a file known to be listed. A path that Qt
+    // decoded without loss (no U+FFFD in it) is its own bytes, so only the others cost a look at
+    // their folder.
+    std::string pathOf(const QString& folder, const QString& name);
+    std::string pathOf(const QString& path);
+
   private:
     struct Name {
         std::string bytes;
@@ -46,5 +52,8 @@ class FolderEntries {
 
 // The text that stands for a path with `bytes` in it, as Qt shows it.
 QString shownText(const std::string& bytes);
+
+// Whether Qt put U+FFFD into `text` for bytes that are not UTF-8, or the name itself has one.
+bool mayBeLossy(QStringView text);
 
 }  // namespace brelquin

@@ -1,6 +1,7 @@
 #include "frontends/qt/open_files_dialog.h"
 
 #include <QAbstractItemView>
+#include <QAbstractProxyModel>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -112,15 +113,20 @@ std::vector<OpenFilesDialog::Pick> OpenFilesDialog::picks(const QString& text, b
     }
     const QModelIndexList rows = list->selectionModel()->selectedRows();
     picks.reserve(static_cast<std::size_t>(rows.size()));
+    const auto* proxy = proxyModel();
+    const auto* files = findChild<QFileSystemModel*>(QStringLiteral("qt_filesystem_model"));
     QModelIndex folder;
     for (const QModelIndex& row : rows) {
         if (picks.empty() || row.parent() != folder) {
             // The first of a folder as Qt gives it; the folder's part is shared by the others.
             folder = row.parent();
             pick(row.data(QFileSystemModel::FilePathRole).toString());
-            continue;
+        } else {
+            picks.push_back(
+                {picks.back().folder, row.data(QFileSystemModel::FileNameRole).toString()});
         }
-        picks.push_back({picks.back().folder, row.data(QFileSystemModel::FileNameRole).toString()});
+        picks.back().listed = files != nullptr;
+        picks.back().isFolder = files && files->isDir(proxy ? proxy->mapToSource(row) : row);
     }
     return picks;
 }
@@ -146,6 +152,10 @@ void OpenFilesDialog::accept() {
     std::vector<std::string> chosen;
     chosen.reserve(chosenNames.size());
     for (const Pick& pick : chosenNames) {
+        if (pick.listed && !pick.isFolder) {
+            chosen.push_back(entries.pathOf(pick.folder, pick.name));
+            continue;
+        }
         FolderEntries::Found found = entries.find(pick.folder, pick.name);
         if (found.match == FolderEntries::Match::None) {
             const QString path = QDir(pick.folder).filePath(pick.name);
@@ -183,7 +193,7 @@ std::vector<std::string> OpenFilesDialog::chosenPaths() {
     FolderEntries entries;
     std::vector<std::string> chosen;
     chosen.reserve(static_cast<std::size_t>(paths.size()));
-    for (const QString& path : paths) chosen.push_back(entries.find(path).path);
+    for (const QString& path : paths) chosen.push_back(entries.pathOf(path));
     return chosen;
 }
 

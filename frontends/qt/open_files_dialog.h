@@ -37,6 +37,8 @@ class OpenFilesDialog : public QFileDialog {
   private:
     struct Pick {
         QString folder, name;
+        bool listed = false;  // picked in the list, so it was there, a folder or not
+        bool isFolder = false;
     };
     std::vector<Pick> picks(const QString& text, bool typed) const;
     // Lists the files without an extension for such a type, where one is among the filters.

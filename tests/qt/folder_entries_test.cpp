@@ -61,6 +61,8 @@ TEST_F(FolderEntriesTest, FindsEachPathAsTheBytesOfTheOneEntryThatShowsSo) {
     FolderEntries entries;
     for (const auto& c : cases) {
         const FolderEntries::Found found = entries.find(shown(c.name));
+        // The short way for listed files, which skips the folder where nothing was lost, agrees.
+        EXPECT_EQ(FolderEntries().pathOf(shown(c.name)), found.path) << c.name;
         EXPECT_EQ(found.match, c.match) << c.name;
         EXPECT_EQ(found.folder, c.folder) << c.name;
         if (c.match == Match::Exact) {
