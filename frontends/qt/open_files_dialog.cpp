@@ -84,7 +84,8 @@ void OpenFilesDialog::showEvent(QShowEvent* event) {
             [this](const QString& text) { typedText_ = text; });
     // Qt's own dialog where no native one was asked against but none is offered either.
     if (!view_) useNoExtensionView();
-    checkSelectionsInLinearTime(*this);
+    // Without Qt's connections found, only keys and input methods count as typing.
+    checkSelectionsInLinearTime(*this, [this](const QString& text) { typedText_ = text; });
     if (view_) {
         // The list of types shows descriptions only; its position names the type.
         if (auto* types = findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) {

@@ -20,13 +20,15 @@ namespace {
 class SelectionChecks : public QObject {
   public:
     SelectionChecks(QFileDialog& dialog, QLineEdit& field, QAbstractItemView& list,
-                    QFileSystemModel& files, QPushButton& open)
+                    QFileSystemModel& files, QPushButton& open,
+                    std::function<void(const QString&)> edited)
         : QObject(&dialog),
           dialog_(dialog),
           field_(field),
           list_(list),
           files_(files),
-          open_(open) {}
+          open_(open),
+          edited_(std::move(edited)) {}
 
     void connectAll(QItemSelectionModel& selections) {
         connect(&selections, &QItemSelectionModel::selectionChanged, this,
@@ -38,7 +40,10 @@ class SelectionChecks : public QObject {
                         current.data(QFileSystemModel::FilePathRole).toString());
                 });
         connect(&field_, &QLineEdit::textChanged, this, [this](const QString& text) {
-            if (!fillingField_) selectTypedNames(text);
+            if (!fillingField_) {
+                if (edited_) edited_(text);
+                selectTypedNames(text);
+            }
             updateOpenButton();
         });
     }
@@ -87,7 +92,11 @@ class SelectionChecks : public QObject {
         if (names.size() > 1)
             for (QString& name : names) name = QLatin1Char('"') + name + QLatin1Char('"');
         const QString text = names.join(QLatin1Char(' '));
-        if (text.isEmpty() || field_.hasFocus() || !field_.isVisible() || text == field_.text()) {
+        // Qt writes the field only while the user is not typing there, which it tells by the
+        // focus; a text put there without the focus (through the accessibility interface) must
+        // not be overwritten by the selection that follows it either.
+        if (text.isEmpty() || field_.hasFocus() || !field_.isVisible() || text == field_.text() ||
+            selectingTyped_) {
             updateOpenButton();
             return;
         }
@@ -152,12 +161,14 @@ class SelectionChecks : public QObject {
     QAbstractItemView& list_;
     QFileSystemModel& files_;
     QPushButton& open_;
-    bool fillingField_ = false;
+    std::function<void(const QString&)> edited_;
+    bool fillingField_ = false;    // the selection writes the field
+    bool selectingTyped_ = false;  // the field's names are being selected
 };
 
 }  // namespace
 
-bool checkSelectionsInLinearTime(QFileDialog& dialog) {
+bool checkSelectionsInLinearTime(QFileDialog& dialog, std::function<void(const QString&)> edited) {
     auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     auto* list = dialog.findChild<QAbstractItemView*>(QStringLiteral("listView"));
     auto* files = dialog.findChild<QFileSystemModel*>(QStringLiteral("qt_filesystem_model"));
@@ -179,7 +190,8 @@ bool checkSelectionsInLinearTime(QFileDialog& dialog) {
     QObject::disconnect(field, SIGNAL(textChanged(QString)), &dialog,
                         SLOT(_q_autoCompleteFileName(QString)));
     QObject::disconnect(field, SIGNAL(textChanged(QString)), &dialog, SLOT(_q_updateOkButton()));
-    (new SelectionChecks(dialog, *field, *list, *files, *open))->connectAll(*selections);
+    (new SelectionChecks(dialog, *field, *list, *files, *open, std::move(edited)))
+        ->connectAll(*selections);
     // The detail view repaints a changed selection from the place of its last row, which it
     // finds by adding up the heights of all rows above it, each laid out anew, unless it knows
     // that they are all alike; the dialog's rows are (one line with an icon).

@@ -9,10 +9,15 @@
 // Qt's own handling stays as it is.
 
 #include <QFileDialog>
+#include <QString>
+#include <functional>
 
 namespace brelquin {
 
-// Once the dialog's widgets and its proxy model are in place. Returns whether it took over.
-bool checkSelectionsInLinearTime(QFileDialog& dialog);
+// Once the dialog's widgets and its proxy model are in place. Returns whether it took over; then
+// `edited` hears every new text of the name field that the list's selection did not write there:
+// keys, input methods, pasting, and the accessibility interface (a dictation tool or a screen
+// reader sets the whole text, without a key).
+bool checkSelectionsInLinearTime(QFileDialog& dialog, std::function<void(const QString&)> edited);
 
 }  // namespace brelquin

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QApplication>
 #include <QComboBox>
 #include <QCursor>
@@ -199,6 +201,36 @@ TEST_F(RealOpenFileDialog, EveryTypedNameComesBackInTheTypedOrderWhateverTheFile
         for (const QString& name : c.typed)
             expected.push_back(utf8(name.startsWith('/') ? name : path(name)));
         EXPECT_EQ(entries(state.currentFiles), expected) << utf8(quotedNames(c.typed));
+    }
+}
+
+// A dictation tool or screen reader puts the names into the field through the accessibility
+// interface (AT-SPI's SetTextContents becomes a replaceText() of the whole text), without a key;
+// the user then clicks Open, or presses Enter there. Those names are the user's choice as typed
+// ones are, also the one that the file type does not list.
+TEST_F(RealOpenFileDialog, NamesPutIntoTheFieldThroughAccessibilityCountAsTyped) {
+    const QStringList names = {QStringLiteral("说明.txt"), QStringLiteral("a.jpg")};
+    for (const bool enter : {false, true}) {
+        choose(chooseFolder(folder));
+        read("jpg", [&](QFileDialog& dialog) {
+            ASSERT_EQ(shownNames(dialog, 3).size(), 3);
+            auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(field);
+            ASSERT_TRUE(accessible && accessible->editableTextInterface() &&
+                        accessible->textInterface());
+            accessible->editableTextInterface()->replaceText(
+                0, accessible->textInterface()->characterCount(), quotedNames(names));
+            EXPECT_EQ(field->text(), quotedNames(names));
+            if (enter) {
+                pressEnterInNameField(dialog);
+            } else {
+                clickAcceptButton(dialog);
+            }
+            if (dialog.isVisible()) cancel()(dialog);
+        });
+        EXPECT_EQ(entries(state.currentFiles),
+                  (std::vector<std::string>{utf8(path(names[0])), utf8(path(names[1]))}))
+            << (enter ? "Enter" : "Open");
     }
 }
 
