@@ -80,7 +80,8 @@ FolderEntries::Found FolderEntries::find(const QString& folderPath, const QStrin
         return found;
     }
     // No file's name starts with a zero byte, and the rename refuses a path that holds one, so
-    // this path renames nothing; shown, the zero byte is invisible and the path reads as chosen.
+    // this path renames nothing. The read takes the zero byte out of the path that it shows and
+    // keeps the refusal beside it.
     std::string unmatchable(1, '\0');
     unmatchable += bytesOf(shown);
     return {Match::Several, joined(f.bytes, unmatchable)};

@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -178,7 +180,9 @@ std::vector<std::string> rawOnDisk(const std::string& folder) {
 
 // Qt shows "x\xff.jpg" as "x\uFFFD.jpg", which is also the name of another file here; its list
 // then holds one line for both. Neither file is renamed for that line: its rename gets its error
-// line. (A name that is not UTF-8 and has no such namesake is not listed by Qt's dialog at all.)
+// line. The boxes show the line as the dialog showed it, with nothing hidden in it that would cut
+// what a screen reader reads. (A name that is not UTF-8 and has no such namesake is not listed by
+// Qt's dialog at all.)
 TEST_F(EndToEnd, ANameThatStandsForSeveralFilesRenamesNoneOfThem) {
     const std::string f = folder.toStdString();
     const std::string replacement = "\xEF\xBF\xBD";  // U+FFFD
@@ -203,8 +207,30 @@ TEST_F(EndToEnd, ANameThatStandsForSeveralFilesRenamesNoneOfThem) {
               (std::vector<std::string>{"2.jpg=a", "x" + replacement + ".jpg=x, its namesake",
                                         "x\xFF.jpg=x, not UTF-8"}));
     const std::string log = units().日志框.text();
-    EXPECT_NE(log.find("重命名为" + at("1.jpg") + "时出现错误。"), std::string::npos) << log;
+    EXPECT_NE(log.find("错误：文件" + at(shown) + "重命名为" + at("1.jpg") + "时出现错误。"),
+              std::string::npos)
+        << log;
     EXPECT_EQ(log.find("重命名为" + at("2.jpg") + "时"), std::string::npos) << log;
+    EXPECT_EQ(units().编辑框2.text(), at(shown) + "\r\n" + at("a.jpg") + "\r\n");
+    // What a screen reader hears of each box: all of it, up to its last line.
+    const struct {
+        const char* box;
+        std::string last;
+    } heardToTheEnd[] = {
+        {"编辑框2", at("a.jpg")}, {"编辑框4", at("2.jpg")}, {"日志框", "整理完成！"}};
+    for (const auto& c : heardToTheEnd) {
+        QWidget* widget = window->findChild<QWidget*>(QString::fromUtf8(c.box));
+        ASSERT_NE(widget, nullptr) << c.box;
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        ASSERT_TRUE(accessible && accessible->textInterface()) << c.box;
+        const QString heard =
+            accessible->textInterface()->text(0, accessible->textInterface()->characterCount());
+        EXPECT_FALSE(std::any_of(heard.cbegin(), heard.cend(), [](QChar c) {
+            return c.category() == QChar::Other_Control && c != QLatin1Char('\n') &&
+                   c != QLatin1Char('\r');
+        })) << c.box;
+        EXPECT_TRUE(heard.contains(QString::fromStdString(c.last))) << c.box;
+    }
 }
 
 }  // namespace
