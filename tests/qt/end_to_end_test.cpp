@@ -162,6 +162,22 @@ void makeRawFile(const std::string& path, const std::string& content) {
     ::close(fd);
 }
 
+// Removes the files by their bytes at the end of the scope: the temporary folder's own removal goes
+// by Qt's decoded names, which do not name them, and would leave them and itself behind.
+struct RawFilesRemoved {
+    std::string folder;
+    ~RawFilesRemoved() {
+        DIR* dir = opendir(folder.c_str());
+        if (!dir) return;
+        std::vector<std::string> names;
+        while (const dirent* entry = readdir(dir))
+            if (std::string(entry->d_name) != "." && std::string(entry->d_name) != "..")
+                names.push_back(entry->d_name);
+        closedir(dir);
+        for (const std::string& name : names) ::unlink((folder + "/" + name).c_str());
+    }
+};
+
 // "name=content" of every file in the folder, the names as bytes, sorted.
 std::vector<std::string> rawOnDisk(const std::string& folder) {
     std::vector<std::string> result;
@@ -186,6 +202,7 @@ std::vector<std::string> rawOnDisk(const std::string& folder) {
 TEST_F(EndToEnd, ANameThatStandsForSeveralFilesRenamesNoneOfThem) {
     const std::string f = folder.toStdString();
     const std::string replacement = "\xEF\xBF\xBD";  // U+FFFD
+    const RawFilesRemoved removed{f};
     makeRawFile(f + "/x\xFF.jpg", "x, not UTF-8");
     makeRawFile(f + "/x" + replacement + ".jpg", "x, its namesake");
     makeRawFile(f + "/a.jpg", "a");
