@@ -3,14 +3,17 @@
 // 100,000 generated entries; then the peak memory of one large read and preview (a to d). Prints
 // median times and ratios. For these no dialog is shown: the window's dialogs are answered.
 // (e) reads real files through the real open-file dialog, Ctrl+A and Open, at 2,000, 20,000 and
-// 50,000 files: Qt's own widget dialog with --qt-dialog, otherwise the one that the platform theme
-// gives (the desktop's own, driven through the X display with xdotool). (f) matches the chosen
-// paths back to their folder's entries, as every read through a real dialog does.
+// 100,000 files, each read in a process of its own whose peak memory it prints: Qt's own widget
+// dialog with --qt-dialog, otherwise the one that the platform theme gives (the desktop's own,
+// driven through the X display with xdotool). (f) matches the chosen paths back to their folder's
+// entries, as every read through a real dialog does.
 //
 //   brelquin_bench [--sizes 1000,10000,100000] [--rounds R] [--steps abcdf] [--dir FOLDER]
-//                  [--fresh-memory] [--dialog-sizes 2000,20000,50000] [--qt-dialog]
+//                  [--fresh-memory] [--dialog-sizes 2000,20000,100000] [--qt-dialog]
 //                  [--settle SECONDS]
 //   brelquin_bench --peak-memory N     (one read and preview of N entries; prints ru_maxrss)
+//   brelquin_bench [--qt-dialog] --dialog-read FOLDER N SETTLE bare|program
+//                                      (one read through a dialog; prints seconds, files, VmHWM)
 
 #include <malloc.h>
 #include <spawn.h>
@@ -23,6 +26,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -193,20 +197,20 @@ int peakMemoryChild(int n) {
     return 0;
 }
 
-// Runs the child before this process has grown: Linux hands a process's peak on through exec, so a
-// child started later would report this process's size.
-bool measurePeakMemory(const char* self, int n, long long& before, long long& peak) {
+// Runs this program again with `args` and returns what it printed, or nothing when it failed.
+std::optional<std::string> runChild(const char* self, std::vector<std::string> args) {
     int out[2];
-    if (pipe(out) != 0) return false;
+    if (pipe(out) != 0) return std::nullopt;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, out[0]);
-    const std::string count = std::to_string(n);
-    char* args[] = {const_cast<char*>(self), const_cast<char*>("--peak-memory"),
-                    const_cast<char*>(count.c_str()), nullptr};
+    args.insert(args.begin(), self);
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
     pid_t child = 0;
-    const int spawned = posix_spawn(&child, self, &actions, nullptr, args, environ);
+    const int spawned = posix_spawn(&child, self, &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     std::string text;
@@ -217,8 +221,37 @@ bool measurePeakMemory(const char* self, int n, long long& before, long long& pe
     int status = 0;
     if (spawned != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
         WEXITSTATUS(status) != 0)
-        return false;
-    return std::sscanf(text.c_str(), "%lld %lld", &before, &peak) == 2;
+        return std::nullopt;
+    return text;
+}
+
+// Runs the child before this process has grown: Linux hands a process's peak on through exec, so a
+// child started later would report this process's size.
+bool measurePeakMemory(const char* self, int n, long long& before, long long& peak) {
+    const std::optional<std::string> text = runChild(self, {"--peak-memory", std::to_string(n)});
+    return text && std::sscanf(text->c_str(), "%lld %lld", &before, &peak) == 2;
+}
+
+// The peak resident size of this process's own memory, in KiB. Unlike ru_maxrss it starts afresh
+// at exec, so a child started by a grown process reports its own peak.
+long long highWaterKb() {
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    if (!status) return -1;
+    long long kb = -1;
+    char line[256];
+    while (std::fgets(line, sizeof line, status))
+        if (std::sscanf(line, "VmHWM: %lld kB", &kb) == 1) break;
+    std::fclose(status);
+    return kb;
+}
+
+// (e), in the child process: one read through a dialog. Prints the seconds, the files read and
+// the peak resident size in KiB, then which dialog it was.
+int dialogReadChild(const std::string& folder, int n, double settle, bool bare) {
+    const DialogRead r =
+        bare ? readThroughPlainDialog(folder, n, settle) : readThroughDialog(folder, n, settle);
+    std::printf("%.6f %lld %lld %s\n", r.seconds, r.read, highWaterKb(), r.dialog.c_str());
+    return 0;
 }
 
 std::string grouped(long long n) {
@@ -245,7 +278,8 @@ double ms(double s) {
 
 struct Options {
     std::vector<int> sizes = {1'000, 10'000, 100'000};
-    std::vector<int> dialogSizes = {2'000, 20'000, 50'000};
+    std::vector<int> dialogSizes = {2'000, 20'000, 100'000};
+    bool qtDialog = false;
     double settle = -1;  // seconds for the desktop's dialog to list the folder; < 0: by size
     int rounds = 7;
     std::string steps = "abcdf";
@@ -262,28 +296,53 @@ std::vector<std::string> dialogNames(int n) {
     return names;
 }
 
-// (e), one read per size and dialog: a dialog takes long, and the read's cost is the dialog's.
+struct ChildRead {
+    DialogRead read;
+    long long peakKb = -1;
+};
+
+ChildRead readInChild(const Options& o, const std::string& folder, int n, double settle,
+                      bool bare) {
+    std::vector<std::string> args;
+    if (o.qtDialog) args.emplace_back("--qt-dialog");
+    args.insert(args.end(), {"--dialog-read", folder, std::to_string(n), std::to_string(settle),
+                             bare ? "bare" : "program"});
+    const std::optional<std::string> text = runChild("/proc/self/exe", args);
+    ChildRead r;
+    int used = 0;
+    if (!text || std::sscanf(text->c_str(), "%lf %lld %lld %n", &r.read.seconds, &r.read.read,
+                             &r.peakKb, &used) < 3)
+        fail("the dialog read failed");
+    r.read.dialog = text->substr(static_cast<std::size_t>(used));
+    while (!r.read.dialog.empty() && r.read.dialog.back() == '\n') r.read.dialog.pop_back();
+    return r;
+}
+
+// (e), one read per size and dialog, each in a fresh process: a dialog takes long, the read's cost
+// is the dialog's, and the peak memory is that of the whole process.
 void dialogReads(const Options& o, const std::string& base) {
     std::printf(
         "(e) read list through the real open-file dialog (Ctrl+A over the listed files, then "
         "Open, until the read has filled the boxes) against a bare QFileDialog answered alike "
-        "(until its selectedFiles())\n");
-    std::printf("%10s %14s %14s %10s %12s  %s\n", "n", "baseline ms", "read ms", "÷ base",
-                "files read", "dialog");
+        "(until its selectedFiles()); each read in a process of its own, with its peak resident "
+        "size (VmHWM)\n");
+    std::printf("%10s %12s %12s %8s %12s %12s %10s  %s\n", "n", "baseline ms", "read ms", "÷ base",
+                "base MiB", "read MiB", "files", "dialog");
     std::fflush(stdout);
     for (int n : o.dialogSizes) {
         const std::string folder = base + "/对话框" + std::to_string(n);
         createFiles(folder, dialogNames(n));
         const double settle = o.settle >= 0 ? o.settle : 1.0 + n / 10000.0;
-        const DialogRead plain = readThroughPlainDialog(folder, n, settle);
-        const DialogRead r = readThroughDialog(folder, n, settle);
+        const ChildRead plain = readInChild(o, folder, n, settle, true);
+        const ChildRead r = readInChild(o, folder, n, settle, false);
         removeFolder(folder);
-        if (plain.read != n || r.read != n)
-            std::fprintf(stderr, "brelquin_bench: %lld and %lld of %d files read\n", plain.read,
-                         r.read, n);
-        std::printf("%10s %14.1f %14.1f %10.2f %12s  %s\n", grouped(n).c_str(), ms(plain.seconds),
-                    ms(r.seconds), r.seconds / plain.seconds, grouped(r.read).c_str(),
-                    r.dialog.c_str());
+        if (plain.read.read != n || r.read.read != n)
+            std::fprintf(stderr, "brelquin_bench: %lld and %lld of %d files read\n",
+                         plain.read.read, r.read.read, n);
+        std::printf("%10s %12.1f %12.1f %8.2f %12.1f %12.1f %10s  %s\n", grouped(n).c_str(),
+                    ms(plain.read.seconds), ms(r.read.seconds), r.read.seconds / plain.read.seconds,
+                    plain.peakKb / 1024.0, r.peakKb / 1024.0, grouped(r.read.read).c_str(),
+                    r.read.dialog.c_str());
         std::fflush(stdout);
     }
     std::printf("\n");
@@ -413,6 +472,12 @@ int main(int argc, char** argv) {
             o.dialogSizes = parseSizes(argv[++i]);
         } else if (arg == "--qt-dialog") {
             QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+            o.qtDialog = true;
+        } else if (arg == "--dialog-read" && i + 4 < argc) {
+            QApplication app(argc, argv);
+            const std::string folder = argv[i + 1];
+            return dialogReadChild(folder, std::atoi(argv[i + 2]), std::atof(argv[i + 3]),
+                                   std::strcmp(argv[i + 4], "bare") == 0);
         } else if (arg == "--settle" && i + 1 < argc) {
             o.settle = std::atof(argv[++i]);
         } else if (arg == "--rounds" && i + 1 < argc) {
@@ -426,7 +491,7 @@ int main(int argc, char** argv) {
         } else {
             std::fprintf(stderr,
                          "usage: %s [--sizes 1000,10000,100000] [--rounds R] [--steps abcdf] "
-                         "[--dir FOLDER] [--fresh-memory] [--dialog-sizes 2000,20000,50000] "
+                         "[--dir FOLDER] [--fresh-memory] [--dialog-sizes 2000,20000,100000] "
                          "[--qt-dialog] [--settle SECONDS]\n",
                          argv[0]);
             return 2;

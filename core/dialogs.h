@@ -30,6 +30,8 @@ class Dialogs {
 
     // Several existing files at once. `filter` is a list of "description|pattern|" pairs (empty:
     // no filter); `filterIndex` is 0-based. Full paths in the dialog's order; empty on a cancel.
+    // A path with zero bytes in it stands for a file that the dialog could not tell apart from
+    // another: without them it is the path as the dialog showed it, and no file is renamed for it.
     virtual std::vector<std::string> openFiles(const std::string& title, const std::string& filter,
                                                int filterIndex,
                                                const std::string& initialFolder) = 0;

@@ -1,6 +1,8 @@
 #pragma once
 // The four program-wide variables through which the actions hand on their results.
 
+#include <vector>
+
 #include "core/text_list.h"
 
 namespace brelquin {
@@ -9,7 +11,10 @@ struct State {
     MaybeText folderText;                                // chosen by the folder choice
     MaybeText extensionText;                             // taken by the read-list action
     TextList currentFiles = TextList::oneAbsentEntry();  // full paths of the picked files
-    TextList newNames = TextList::oneAbsentEntry();      // one new full path per current file
+    // Positions in currentFiles (ascending) of picks that the dialog could not tie to one file:
+    // their paths are shown as the dialog showed them, and the pass renames none of them.
+    std::vector<long long> unrenamable;
+    TextList newNames = TextList::oneAbsentEntry();  // one new full path per current file
 };
 
 // The one instance of the program-wide variables.

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,11 @@ class TextList {
     explicit TextList(std::vector<MaybeText> entries) : entries_(std::move(entries)) {}
     explicit TextList(const std::vector<std::string>& texts)
         : entries_(texts.begin(), texts.end()) {}
+    // Takes the texts over, so that a large list is not held twice while it is made.
+    explicit TextList(std::vector<std::string>&& texts)
+        : entries_(std::make_move_iterator(texts.begin()), std::make_move_iterator(texts.end())) {
+        std::vector<std::string>().swap(texts);
+    }
 
     // The value a list variable has before any action has replaced it.
     static TextList oneAbsentEntry() { return TextList(std::vector<MaybeText>(1)); }

@@ -26,6 +26,7 @@ struct FileStatus {
     dev_t device = 0;
     ino_t inode = 0;
     off_t size = 0;
+    nlink_t links = 0;        // names that the file has
     bool appendOnly = false;  // names may be added to it (a folder) or data appended, none removed
     bool immutable = false;
 };
@@ -49,6 +50,9 @@ struct RenameSystemCalls {
     // Whether names may be added to and removed from the folder, as access(W_OK | X_OK) answers.
     int (*mayChangeFolder)(int folder, const char* name);
     uid_t (*effectiveUser)();
+    // Closes a descriptor that createExclusive gave; on a FUSE file system this waits for the
+    // server.
+    int (*closeFile)(int fd);
 };
 
 // The calls of the running system.

@@ -49,13 +49,15 @@ int entryStatus(int folder, const char* name, FileStatus* status) {
                info.st_dev,
                info.st_ino,
                info.st_size,
+               info.st_nlink,
                (info.st_flags & (UF_APPEND | SF_APPEND)) != 0,
                (info.st_flags & (UF_IMMUTABLE | SF_IMMUTABLE)) != 0};
 #else
     // statx tells the append-only and immutable attributes without opening the file, which a
     // symbolic link or a file without read permission would not allow.
     struct statx info;
-    const unsigned wanted = STATX_TYPE | STATX_MODE | STATX_UID | STATX_INO | STATX_SIZE;
+    const unsigned wanted =
+        STATX_TYPE | STATX_MODE | STATX_UID | STATX_INO | STATX_SIZE | STATX_NLINK;
     if (statx(folder, name, *name ? AT_SYMLINK_NOFOLLOW : AT_EMPTY_PATH, wanted, &info) != 0)
         return -1;
     *status = {info.stx_mode,
@@ -63,6 +65,7 @@ int entryStatus(int folder, const char* name, FileStatus* status) {
                makedev(info.stx_dev_major, info.stx_dev_minor),
                info.stx_ino,
                static_cast<off_t>(info.stx_size),
+               static_cast<nlink_t>(info.stx_nlink),
                (info.stx_attributes & STATX_ATTR_APPEND) != 0,
                (info.stx_attributes & STATX_ATTR_IMMUTABLE) != 0};
 #endif
@@ -81,9 +84,13 @@ uid_t effectiveUser() {
     return geteuid();
 }
 
+int closeFile(int fd) {
+    return close(fd);
+}
+
 constexpr RenameSystemCalls kSystemCalls{noReplaceRename, replacingRename, hardLink,
                                          removeName,      entryStatus,     createExclusive,
-                                         mayChangeFolder, effectiveUser};
+                                         mayChangeFolder, effectiveUser,   closeFile};
 RenameSystemCalls calls = kSystemCalls;
 
 // An open folder, closed at the end of the scope. AT_FDCWD stands for the working folder.
@@ -184,9 +191,16 @@ bool flagRefused(int error) {
     return error == EINVAL || error == ENOSYS || error == ENOTSUP || error == EOPNOTSUPP;
 }
 
-// The file system has no hard links (FAT and exFAT through FUSE).
-bool linksRefused(int error) {
-    return error == EPERM || error == ENOSYS || error == ENOTSUP || error == EOPNOTSUPP;
+// The file system has no hard links (FAT and exFAT through FUSE, which answer EPERM). EPERM is
+// also the answer of protected hard links (fs.protected_hardlinks) for a file of another owner:
+// that is a refusal of this file, not of links, so it counts only where it cannot be that, for
+// the file's owner and for root.
+bool linksRefused(int error, const FileStatus& file) {
+    if (error == EPERM) {
+        const uid_t user = calls.effectiveUser();
+        return user == 0 || file.owner == user;
+    }
+    return error == ENOSYS || error == ENOTSUP || error == EOPNOTSUPP;
 }
 
 // Whether the system will let a name of `entry` go from the folder of `place` again. Asked before
@@ -222,31 +236,33 @@ bool removeOldName(const Place& from, const Place& to, const FileStatus& file) {
     return false;
 }
 
-// Whether the new name still holds the empty file that the rename made there.
+// Whether the new name still holds the empty file that the rename made there, under no other
+// name: another program that wrote into it, linked it or put its own file there has made it its.
 bool stillReserved(const Place& to, const FileStatus& reservation) {
     FileStatus now;
     return calls.status(to.folder, to.name.c_str(), &now) == 0 && S_ISREG(now.mode) &&
-           now.size == 0 && sameFile(now, reservation);
+           now.size == 0 && now.links == 1 && sameFile(now, reservation);
 }
 
 // Without hard links: the new name is first taken by an empty file, which fails when anything has
 // that name; the plain rename then replaces only this reservation. A crash in between leaves the
-// empty file under the new name and the file under its old one. The check is made while the
-// reservation is open, so that its inode number cannot pass to another file; it is closed before
+// empty file under the new name and the file under its old one. The reservation is closed before
 // the rename, since a FUSE server may hide an open file that a rename replaces instead of
-// removing it.
+// removing it; closing it takes the server a round trip, so the proof that it is still ours comes
+// after that, as the last call before the rename. What another program does between those two
+// calls, or through a descriptor that it opened before the proof, is the one thing not seen.
 bool renameOntoReservation(const Place& from, const Place& to) {
     const int reserved = calls.createExclusive(to.folder, to.name.c_str());
     if (reserved < 0) return false;
     FileStatus reservation;
-    const bool ours =
-        calls.status(reserved, "", &reservation) == 0 && stillReserved(to, reservation);
-    close(reserved);
+    const bool made = calls.status(reserved, "", &reservation) == 0;
+    calls.closeFile(reserved);
+    const bool ours = made && stillReserved(to, reservation);
     if (ours &&
         calls.renameReplacing(from.folder, from.name.c_str(), to.folder, to.name.c_str()) == 0)
         return true;
     const int error = ours ? errno : EEXIST;
-    if (ours && stillReserved(to, reservation)) calls.unlink(to.folder, to.name.c_str());
+    if (made && stillReserved(to, reservation)) calls.unlink(to.folder, to.name.c_str());
     errno = error;
     return false;
 }
@@ -259,7 +275,7 @@ bool renameWithoutTheFlag(const Place& from, const Place& to, const FileStatus& 
     if (!sameFolder(from, to) && !mayRemoveName(to, file)) return false;
     if (calls.link(from.folder, from.name.c_str(), to.folder, to.name.c_str()) == 0)
         return removeOldName(from, to, file);
-    if (!linksRefused(errno)) return false;
+    if (!linksRefused(errno, file)) return false;
     return renameOntoReservation(from, to);
 }
 

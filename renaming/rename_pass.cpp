@@ -1,22 +1,28 @@
 #include "renaming/rename_pass.h"
 
 #include <string>
+#include <vector>
 
 #include "platform/file_rename.h"
 
 namespace brelquin {
 namespace {
 
-// Renames pair by pair and returns the error lines of the failed renames, in list order.
-std::string renameAll(Dialogs& dialogs, const TextList& currentFiles, const TextList& newNames) {
+// Renames pair by pair and returns the error lines of the failed renames, in list order. The
+// files at the `unrenamable` positions (ascending) fail without a rename.
+std::string renameAll(Dialogs& dialogs, const TextList& currentFiles, const TextList& newNames,
+                      const std::vector<long long>& unrenamable) {
     const long long n = entryCount(newNames);
     const std::unique_ptr<Progress> progress = dialogs.progress("文件整理", n);
     std::string errorLines;
+    auto refused = unrenamable.begin();
     for (long long i = 1; i <= n; ++i) {
         const std::string& current = currentFiles.entry(i);
         const std::string& next = newNames.entry(i);
         progress->step(i, current);
-        if (!renameWithoutReplacing(current, next))
+        while (refused != unrenamable.end() && *refused < i) ++refused;
+        const bool mayRename = refused == unrenamable.end() || *refused != i;
+        if (!mayRename || !renameWithoutReplacing(current, next))
             errorLines.append(
                 concat({"\r\n错误：文件", current, "重命名为", next, "时出现错误。\r\n"}));
     }
@@ -32,7 +38,8 @@ void renamePass(Units& units, State& state, Dialogs& dialogs) {
         dialogs.messageBox("未处理任何文件");
     } else {
         // Appended in one block: the same text as one line per failure.
-        units.日志框.append(renameAll(dialogs, state.currentFiles, state.newNames));
+        units.日志框.append(
+            renameAll(dialogs, state.currentFiles, state.newNames, state.unrenamable));
         dialogs.messageBox("整理完成！", "文件整理");
         units.日志框.append("\r\n整理完成！\r\n");
     }

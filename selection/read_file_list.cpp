@@ -1,5 +1,8 @@
 #include "selection/read_file_list.h"
 
+#include <string>
+#include <vector>
+
 namespace brelquin {
 
 std::string filterText(std::string_view extension) {
@@ -16,8 +19,17 @@ void readFileList(Units& units, State& state, Dialogs& dialogs) {
     units.编辑框3.setText(filterText(textOf(state.extensionText)));
     units.标签4.setCaption(concat({".", textOf(state.extensionText)}));
 
-    state.currentFiles = TextList(dialogs.openFiles("请选择要整理的文件", units.编辑框3.text(), 0,
-                                                    state.folderText.value_or("")));
+    std::vector<std::string> chosen = dialogs.openFiles("请选择要整理的文件", units.编辑框3.text(),
+                                                        0, state.folderText.value_or(""));
+    // The mark of a file that cannot be renamed is kept beside its path, not in it, so that no box
+    // and no log line ever shows a zero byte (a screen reader stops reading a text at it).
+    state.unrenamable.clear();
+    for (std::size_t i = 0; i < chosen.size(); ++i) {
+        if (chosen[i].find('\0') == std::string::npos) continue;
+        std::erase(chosen[i], '\0');
+        state.unrenamable.push_back(static_cast<long long>(i) + 1);
+    }
+    state.currentFiles = TextList(std::move(chosen));
 
     const long long n = entryCount(state.currentFiles);
     units.标签2.setCaption(concat({std::to_string(n), "个文件"}));

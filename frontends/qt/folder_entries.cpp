@@ -24,6 +24,20 @@ QString shownText(const std::string& bytes) {
     return QFile::decodeName(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
 }
 
+bool mayBeLossy(QStringView text) {
+    return text.contains(QChar::ReplacementCharacter);
+}
+
+std::string FolderEntries::pathOf(const QString& folderPath, const QString& name) {
+    if (mayBeLossy(folderPath) || mayBeLossy(name)) return find(folderPath, name).path;
+    return joined(bytesOf(folderPath), bytesOf(name));
+}
+
+std::string FolderEntries::pathOf(const QString& path) {
+    if (mayBeLossy(path)) return find(path).path;
+    return bytesOf(path);
+}
+
 const FolderEntries::Folder& FolderEntries::folder(const QString& path) {
     const auto known = folders_.constFind(path);
     if (known != folders_.cend()) return *known;
@@ -47,10 +61,14 @@ const FolderEntries::Folder& FolderEntries::folder(const QString& path) {
 FolderEntries::Found FolderEntries::find(const QString& path) {
     const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
     if (slash < 0) return {Match::None, bytesOf(path)};
-    const Folder& f = folder(slash == 0 ? QStringLiteral("/") : path.left(slash));
-    const QString shown = path.mid(slash + 1);
+    return find(slash == 0 ? QStringLiteral("/") : path.left(slash), path.mid(slash + 1));
+}
+
+FolderEntries::Found FolderEntries::find(const QString& folderPath, const QString& shown) {
+    if (folderPath.isEmpty()) return {Match::None, bytesOf(shown)};
+    const Folder& f = folder(folderPath);
     const auto name = f.names.constFind(shown);
-    if (name == f.names.cend()) return {Match::None, bytesOf(path)};
+    if (name == f.names.cend()) return {Match::None, joined(f.bytes, bytesOf(shown))};
     if (!name->several) {
         Found found{Match::Exact, joined(f.bytes, name->bytes)};
         if (name->type == DT_DIR) {
@@ -62,7 +80,8 @@ FolderEntries::Found FolderEntries::find(const QString& path) {
         return found;
     }
     // No file's name starts with a zero byte, and the rename refuses a path that holds one, so
-    // this path renames nothing; shown, the zero byte is invisible and the path reads as chosen.
+    // this path renames nothing. The read takes the zero byte out of the path that it shows and
+    // keeps the refusal beside it.
     std::string unmatchable(1, '\0');
     unmatchable += bytesOf(shown);
     return {Match::Several, joined(f.bytes, unmatchable)};

@@ -26,6 +26,14 @@ class FolderEntries {
     // `path` is a full path as Qt gives it. Each folder is read once, on its first path, so that
     // a choice of n files costs one pass over the folder and n look-ups.
     Found find(const QString& path);
+    // The same for the entry `name` of `folder` ("/" for the root).
+    Found find(const QString& folder, const QString& name);
+
+    // The bytes of the path, as find() gives them, for a file known to be listed. A path that Qt
+    // decoded without loss (no U+FFFD in it) is its own bytes, so only the others cost a look at
+    // their folder.
+    std::string pathOf(const QString& folder, const QString& name);
+    std::string pathOf(const QString& path);
 
   private:
     struct Name {
@@ -44,5 +52,8 @@ class FolderEntries {
 
 // The text that stands for a path with `bytes` in it, as Qt shows it.
 QString shownText(const std::string& bytes);
+
+// Whether Qt put U+FFFD into `text` for bytes that are not UTF-8, or the name itself has one.
+bool mayBeLossy(QStringView text);
 
 }  // namespace brelquin

@@ -2,21 +2,53 @@
 
 #include <QPlainTextEdit>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <QUtf8StringView>
 
 #include "frontends/qt/conversions.h"
 #include "frontends/qt/paragraph_blocks.h"
 
 namespace brelquin {
+namespace {
+
+// Whether the widget gives `text` back exactly: valid UTF-8, every line break "\r\n", and no
+// U+2028 or U+2029, which stand for the line breaks in the widget.
+bool givenBackExactly(std::string_view text) {
+    if (!QUtf8StringView(text).isValidUtf8()) return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')) return false;
+        if (c == '\n' && (i == 0 || text[i - 1] != '\r')) return false;
+        if (c == '\xE2' && text.substr(i, 2) == "\xE2\x80" && i + 2 < text.size() &&
+            (text[i + 2] == '\xA8' || text[i + 2] == '\xA9'))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string LinesBox::text() const {
+    if (exact_) return *exact_;
+    QString shown = box_->document()->toRawText();
+    shown.replace(QChar::LineSeparator, QLatin1String("\r\n"));
+    shown.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
+    return shown.toUtf8().toStdString();
+}
 
 void LinesBox::setText(std::string_view text) {
-    text_.assign(text);
+    exact_.reset();
+    if (!givenBackExactly(text)) exact_.emplace(text);
     linesInLastParagraph_ = 0;
     box_->setPlainText(paragraphBlocks(text, linesInLastParagraph_));
 }
 
 void LinesBox::append(std::string_view more) {
     if (more.empty()) return;
-    text_.append(more);
+    if (exact_)
+        exact_->append(more);
+    else if (!givenBackExactly(more))
+        exact_ = text() + std::string(more);
     QTextCursor cursor(box_->document());
     cursor.movePosition(QTextCursor::End);
     cursor.beginEditBlock();

@@ -1,9 +1,13 @@
 #include "frontends/qt/open_files_dialog.h"
 
+#include <QAbstractItemView>
+#include <QAbstractProxyModel>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <algorithm>
@@ -12,6 +16,8 @@
 #include "frontends/qt/busy_cursor.h"
 #include "frontends/qt/folder_entries.h"
 #include "frontends/qt/no_extension_view.h"
+#include "frontends/qt/selection_checks.h"
+#include "frontends/qt/typed_names.h"
 
 namespace brelquin {
 namespace {
@@ -78,6 +84,8 @@ void OpenFilesDialog::showEvent(QShowEvent* event) {
             [this](const QString& text) { typedText_ = text; });
     // Qt's own dialog where no native one was asked against but none is offered either.
     if (!view_) useNoExtensionView();
+    // Without Qt's connections found, only keys and input methods count as typing.
+    checkSelectionsInLinearTime(*this, [this](const QString& text) { typedText_ = text; });
     if (view_) {
         // The list of types shows descriptions only; its position names the type.
         if (auto* types = findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) {
@@ -88,24 +96,40 @@ void OpenFilesDialog::showEvent(QShowEvent* event) {
     }
 }
 
-// The names of the field as Qt reads them: one name, or several each in double quotes; relative
-// to the dialog's folder unless full, "~" for the home folder.
-QStringList OpenFilesDialog::typedPaths(const QString& text) const {
-    QStringList names;
-    if (!text.contains(QLatin1Char('"'))) {
-        names << text;
-    } else {
-        const QStringList parts = text.split(QLatin1Char('"'));
-        for (qsizetype i = 1; i < parts.size(); i += 2) names << parts[i];
+// The chosen files as their folder and name each. The list's picks are read from its selected
+// rows by name under their folder: Qt's selectedFiles() would make a full path and a URL for each,
+// some 40 MB more at the peak for 100,000 files.
+std::vector<OpenFilesDialog::Pick> OpenFilesDialog::picks(const QString& text, bool typed) const {
+    std::vector<Pick> picks;
+    auto pick = [&picks](const QString& path) {
+        const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+        picks.push_back(slash < 0 ? Pick{QString(), path}
+                                  : Pick{path.left(slash == 0 ? 1 : slash), path.mid(slash + 1)});
+    };
+    auto* list = findChild<QAbstractItemView*>(QStringLiteral("listView"));
+    if (typed || !list || !list->selectionModel()) {
+        for (const QString& path : typed ? typedPaths(text, directory()) : selectedFiles())
+            pick(path);
+        return picks;
     }
-    const QDir folder = directory();
-    QStringList paths;
-    for (const QString& name : names) {
-        const bool home = name == QLatin1String("~") || name.startsWith(QLatin1String("~/"));
-        paths << QDir::cleanPath(home ? QDir::homePath() + name.mid(1)
-                                      : folder.absoluteFilePath(name));
+    const QModelIndexList rows = list->selectionModel()->selectedRows();
+    picks.reserve(static_cast<std::size_t>(rows.size()));
+    const auto* proxy = proxyModel();
+    const auto* files = findChild<QFileSystemModel*>(QStringLiteral("qt_filesystem_model"));
+    QModelIndex folder;
+    for (const QModelIndex& row : rows) {
+        if (picks.empty() || row.parent() != folder) {
+            // The first of a folder as Qt gives it; the folder's part is shared by the others.
+            folder = row.parent();
+            pick(row.data(QFileSystemModel::FilePathRole).toString());
+        } else {
+            picks.push_back(
+                {picks.back().folder, row.data(QFileSystemModel::FileNameRole).toString()});
+        }
+        picks.back().listed = files != nullptr;
+        picks.back().isFolder = files && files->isDir(proxy ? proxy->mapToSource(row) : row);
     }
-    return paths;
+    return picks;
 }
 
 void OpenFilesDialog::accept() {
@@ -120,25 +144,32 @@ void OpenFilesDialog::accept() {
     // So the field's text is the choice exactly when the user wrote it last.
     const QString text = field->text();
     const bool typed = !text.isEmpty() && text == typedText_;
-    const QStringList paths = typed ? typedPaths(text) : selectedFiles();
-    if (paths.isEmpty()) return;
+    const std::vector<Pick> chosenNames = picks(text, typed);
+    if (chosenNames.empty()) return;
 
     std::optional<BusyCursor> busy;
-    busy.emplace(paths.size() >= kLargeChoice);
+    busy.emplace(chosenNames.size() >= kLargeChoice);
     FolderEntries entries;
     std::vector<std::string> chosen;
-    chosen.reserve(static_cast<std::size_t>(paths.size()));
-    for (const QString& path : paths) {
-        FolderEntries::Found found = entries.find(path);
-        if (found.match == FolderEntries::Match::None && !QFileInfo::exists(path)) {
-            busy.reset();  // the warning waits for the user
-            sayNotFound(*this, path);
-            return;
+    chosen.reserve(chosenNames.size());
+    for (const Pick& pick : chosenNames) {
+        if (pick.listed && !pick.isFolder) {
+            chosen.push_back(entries.pathOf(pick.folder, pick.name));
+            continue;
         }
-        if (found.folder ||
-            (found.match == FolderEntries::Match::None && QFileInfo(path).isDir())) {
+        FolderEntries::Found found = entries.find(pick.folder, pick.name);
+        if (found.match == FolderEntries::Match::None) {
+            const QString path = QDir(pick.folder).filePath(pick.name);
+            if (!QFileInfo::exists(path)) {
+                busy.reset();  // the warning waits for the user
+                sayNotFound(*this, path);
+                return;
+            }
+            found.folder = QFileInfo(path).isDir();
+        }
+        if (found.folder) {
             // As in Qt's dialog: a folder given as a name is opened.
-            setDirectory(path);
+            setDirectory(QDir(pick.folder).filePath(pick.name));
             field->clear();
             typedText_.clear();
             return;
@@ -147,19 +178,23 @@ void OpenFilesDialog::accept() {
     }
     chosen_ = std::move(chosen);
     chosenHere_ = true;
-    // Past QFileDialog::accept() on purpose: it would check Qt's own selection once more, and
-    // every chosen name has been checked and matched here already.
+    // Not QFileDialog::accept(): it would check Qt's own selection again, which is not the choice
+    // when typed names are hidden by the file type, and stat every file a second time; what it
+    // adds beyond QDialog::accept() is the filesSelected() signals, which nothing here uses.
     QDialog::accept();  // NOLINT(bugprone-parent-virtual-call)
 }
 
-std::vector<std::string> OpenFilesDialog::chosenPaths() const {
-    if (chosenHere_) return chosen_;
+std::vector<std::string> OpenFilesDialog::chosenPaths() {
+    if (chosenHere_) {
+        chosenHere_ = false;
+        return std::move(chosen_);
+    }
     const QStringList paths = selectedFiles();
     const BusyCursor busy(paths.size() >= kLargeChoice);
     FolderEntries entries;
     std::vector<std::string> chosen;
     chosen.reserve(static_cast<std::size_t>(paths.size()));
-    for (const QString& path : paths) chosen.push_back(entries.find(path).path);
+    for (const QString& path : paths) chosen.push_back(entries.pathOf(path));
     return chosen;
 }
 

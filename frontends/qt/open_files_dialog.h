@@ -6,7 +6,8 @@
 // - each chosen file is found again among its folder's entries by its bytes (folder_entries.h),
 //   so that a name that is not valid UTF-8 never turns into another file;
 // - a file type for the files without an extension lists them (no_extension_view.h);
-// - a large choice shows the wait cursor (busy_cursor.h).
+// - a large choice shows the wait cursor (busy_cursor.h), and Qt's checks of the selection take
+//   linear time (selection_checks.h).
 
 #include <QFileDialog>
 #include <QString>
@@ -26,17 +27,23 @@ class OpenFilesDialog : public QFileDialog {
                     std::vector<NameFilter> filters, int filterIndex);
 
     // After an accepted exec(): the full paths, as bytes, of the chosen files in the dialog's
-    // order. A name that matches no entry of its folder exactly comes as a path that names no
-    // file, so that its rename fails instead of renaming another file.
-    std::vector<std::string> chosenPaths() const;
+    // order, handed over (the dialog keeps no copy). A name that matches no entry of its folder
+    // exactly comes as a path that names no file, so that its rename fails instead of renaming
+    // another file.
+    std::vector<std::string> chosenPaths();
 
     void accept() override;
 
   private:
+    struct Pick {
+        QString folder, name;
+        bool listed = false;  // picked in the list, so it was there, a folder or not
+        bool isFolder = false;
+    };
+    std::vector<Pick> picks(const QString& text, bool typed) const;
     // Lists the files without an extension for such a type, where one is among the filters.
     void useNoExtensionView();
     void useFilter(int index);
-    QStringList typedPaths(const QString& text) const;
     // The wait cursor once the widgets exist (they are made when the dialog is first shown).
     void showEvent(QShowEvent* event) override;
 

@@ -58,16 +58,21 @@ struct Seam {
     std::string folderMark;  // when not empty, only folders whose path holds it get `folder`
     uid_t user = geteuid();
     // When set, another program acts once on the path `intrudeOnto`, right after the reservation
-    // is made or when an unlink is refused: it renames the file `intruder` over it, or without
-    // one, it writes into what is there.
+    // is made (or, with `intrudeOnClose`, while it is being closed) or when an unlink is refused:
+    // it renames the file `intruder` over it, or without one, it writes into what is there; with
+    // `intruderLinks`, it gives what is there a second name, `intruder`, instead.
     std::string intruder, intrudeOnto;
+    bool intrudeOnClose = false;
+    bool intruderLinks = false;
 } seam;
 
 const RenameSystemCalls kSystem = systemRenameCalls();
 
 void intrude() {
     if (seam.intrudeOnto.empty()) return;
-    if (!seam.intruder.empty()) {
+    if (seam.intruderLinks) {
+        ASSERT_EQ(link(seam.intrudeOnto.c_str(), seam.intruder.c_str()), 0);
+    } else if (!seam.intruder.empty()) {
         ASSERT_EQ(rename(seam.intruder.c_str(), seam.intrudeOnto.c_str()), 0);
     } else {
         const int fd = open(seam.intrudeOnto.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
@@ -121,8 +126,13 @@ int attributedStatus(int folder, const char* name, FileStatus* status) {
 int countedReservation(int folder, const char* name) {
     ++seam.reservations;
     const int fd = kSystem.createExclusive(folder, name);
-    intrude();
+    if (!seam.intrudeOnClose) intrude();
     return fd;
+}
+int slowClose(int fd) {
+    const int closed = kSystem.closeFile(fd);
+    if (seam.intrudeOnClose) intrude();
+    return closed;
 }
 int refusableAccess(int folder, const char* name) {
     if (seam.accessError != 0) {
@@ -137,7 +147,7 @@ uid_t standInUser() {
 
 const RenameSystemCalls kStandIns{refusingRename,  plainRename,      countedLink,
                                   refusableUnlink, attributedStatus, countedReservation,
-                                  refusableAccess, standInUser};
+                                  refusableAccess, standInUser,      slowClose};
 
 enum class Calls { System, FlagRefused, LinksRefused };
 
@@ -393,6 +403,7 @@ TEST_P(FileRenameWithoutTheFlag, ChecksFirstThatTheOldNameCanGo) {
         void (*arrange)(Seam&);
         const char* to;
         bool renamed;
+        bool linkTried = false;  // refused by the link itself, not before it
     } cases[] = {
         {"folder not writable", [](Seam& s) { s.accessError = EACCES; }, "相片/1.jpg", false},
         {"folder append-only", [](Seam& s) { s.folder.appendOnly = true; }, "相片/1.jpg", false},
@@ -418,13 +429,15 @@ TEST_P(FileRenameWithoutTheFlag, ChecksFirstThatTheOldNameCanGo) {
              s.file.owner = s.user = 4003;
          },
          "相片/1.jpg", true},
+        // Where links are refused, EPERM for another owner's file is taken as the refusal of
+        // protected hard links, which it may be.
         {"sticky folder, own folder",
          [](Seam& s) {
              s.folder = {S_ISVTX, 4003};
              s.file.owner = 4002;
              s.user = 4003;
          },
-         "相片/1.jpg", true},
+         "相片/1.jpg", GetParam() == Calls::FlagRefused, GetParam() == Calls::LinksRefused},
         {"sticky folder, root",
          [](Seam& s) {
              s.folder = {S_ISVTX, 4001};
@@ -442,7 +455,7 @@ TEST_P(FileRenameWithoutTheFlag, ChecksFirstThatTheOldNameCanGo) {
         EXPECT_NE(exists("相片/a.jpg"), c.renamed) << c.what;
         if (!c.renamed) {
             EXPECT_FALSE(exists(c.to)) << c.what;
-            EXPECT_EQ(seam.linkCalls, 0) << c.what;
+            EXPECT_EQ(seam.linkCalls, c.linkTried ? 1 : 0) << c.what;
             EXPECT_EQ(seam.reservations, 0) << c.what;
         }
         ASSERT_EQ(unlink(path(c.renamed ? c.to : "相片/a.jpg").c_str()), 0);
@@ -575,6 +588,31 @@ INSTANTIATE_TEST_SUITE_P(, FileRenameByLink, ::testing::Values(Calls::FlagRefuse
 // own, then the plain rename onto it.
 using FileRenameByReservation = FileRename;
 
+// EPERM is what FUSE answers for a file system without hard links, and what protected hard links
+// answer for a file of another owner: then the file fails, as for any refusal.
+TEST_P(FileRenameByReservation, TakesEpermForAnotherOwnersFileAsARefusal) {
+    const uid_t me = 1000, other = 1001;
+    const struct {
+        uid_t user, owner;
+        bool renamed;
+    } cases[] = {{me, me, true}, {0, other, true}, {me, other, false}};
+    for (const auto& c : cases) {
+        write("a.jpg", "A");
+        seam.user = c.user;
+        seam.file.owner = c.owner;
+        seam.reservations = 0;
+        errno = 0;
+        EXPECT_EQ(renameWithoutReplacing(path("a.jpg"), path("1.jpg")), c.renamed) << c.owner;
+        EXPECT_EQ(seam.reservations, c.renamed ? 1 : 0) << c.owner;
+        if (!c.renamed) {
+            EXPECT_EQ(errno, EPERM);
+        }
+        EXPECT_EQ(read(c.renamed ? "1.jpg" : "a.jpg"), "A") << c.owner;
+        EXPECT_EQ(exists("1.jpg"), c.renamed) << c.owner;
+        unlink(path("1.jpg").c_str());
+    }
+}
+
 TEST_P(FileRenameByReservation, IsTakenOnlyWhereHardLinksAreMissing) {
     const struct {
         int linkError;
@@ -594,16 +632,36 @@ TEST_P(FileRenameByReservation, IsTakenOnlyWhereHardLinksAreMissing) {
     }
 }
 
+// Another program that takes the reserved name, when the reservation has just been made or while
+// the file system closes it: its file, its data or its second name is never replaced.
 TEST_P(FileRenameByReservation, NeverReplacesAFileThatTakesTheReservedName) {
-    write("a.jpg", "A");
-    write("other.jpg", "other program's");
-    for (const char* intruder : {"other.jpg", ""}) {  // a file renamed over it, or writes into it
-        seam.intruder = *intruder ? path(intruder) : "";
+    const struct {
+        const char* what;
+        const char* intruder;
+        bool links, onClose;
+        const char* left;  // in 1.jpg afterwards
+    } cases[] = {
+        {"renames its file over it", "other.jpg", false, false, "other program's"},
+        {"writes into it", "", false, false, "other program's"},
+        {"renames its file over it on close", "other.jpg", false, true, "other program's"},
+        {"writes into it on close", "", false, true, "other program's"},
+        {"links it on close", "linked.jpg", true, true, ""},
+    };
+    for (const auto& c : cases) {
+        write("a.jpg", "A");
+        write("other.jpg", "other program's");
+        seam.intruder = *c.intruder ? path(c.intruder) : "";
+        seam.intruderLinks = c.links;
+        seam.intrudeOnClose = c.onClose;
         seam.intrudeOnto = path("1.jpg");
-        EXPECT_FALSE(renameWithoutReplacing(path("a.jpg"), path("1.jpg"))) << intruder;
-        EXPECT_EQ(read("a.jpg"), "A") << intruder;
-        EXPECT_EQ(read("1.jpg"), "other program's") << intruder;
-        ASSERT_EQ(unlink(path("1.jpg").c_str()), 0);
+        EXPECT_FALSE(renameWithoutReplacing(path("a.jpg"), path("1.jpg"))) << c.what;
+        EXPECT_EQ(read("a.jpg"), "A") << c.what;
+        EXPECT_EQ(read("1.jpg"), c.left) << c.what;
+        if (c.links) {
+            EXPECT_EQ(inode("1.jpg"), inode(c.intruder)) << c.what;
+        }
+        ASSERT_EQ(unlink(path("1.jpg").c_str()), 0) << c.what;
+        unlink(path("linked.jpg").c_str());
     }
 }
 

@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -161,6 +163,22 @@ void makeRawFile(const std::string& path, const std::string& content) {
     ::close(fd);
 }
 
+// Removes the files by their bytes at the end of the scope: the temporary folder's own removal goes
+// by Qt's decoded names, which do not name them, and would leave them and itself behind.
+struct RawFilesRemoved {
+    std::string folder;
+    ~RawFilesRemoved() {
+        DIR* dir = opendir(folder.c_str());
+        if (!dir) return;
+        std::vector<std::string> names;
+        while (const dirent* entry = readdir(dir))
+            if (std::string(entry->d_name) != "." && std::string(entry->d_name) != "..")
+                names.push_back(entry->d_name);
+        closedir(dir);
+        for (const std::string& name : names) ::unlink((folder + "/" + name).c_str());
+    }
+};
+
 // "name=content" of every file in the folder, the names as bytes, sorted.
 std::vector<std::string> rawOnDisk(const std::string& folder) {
     std::vector<std::string> result;
@@ -179,10 +197,13 @@ std::vector<std::string> rawOnDisk(const std::string& folder) {
 
 // Qt shows "x\xff.jpg" as "x\uFFFD.jpg", which is also the name of another file here; its list
 // then holds one line for both. Neither file is renamed for that line: its rename gets its error
-// line. (A name that is not UTF-8 and has no such namesake is not listed by Qt's dialog at all.)
+// line. The boxes show the line as the dialog showed it, with nothing hidden in it that would cut
+// what a screen reader reads. (A name that is not UTF-8 and has no such namesake is not listed by
+// Qt's dialog at all.)
 TEST_F(EndToEnd, ANameThatStandsForSeveralFilesRenamesNoneOfThem) {
     const std::string f = folder.toStdString();
     const std::string replacement = "\xEF\xBF\xBD";  // U+FFFD
+    const RawFilesRemoved removed{f};
     makeRawFile(f + "/x\xFF.jpg", "x, not UTF-8");
     makeRawFile(f + "/x" + replacement + ".jpg", "x, its namesake");
     makeRawFile(f + "/a.jpg", "a");
@@ -204,8 +225,30 @@ TEST_F(EndToEnd, ANameThatStandsForSeveralFilesRenamesNoneOfThem) {
               (std::vector<std::string>{"2.jpg=a", "x" + replacement + ".jpg=x, its namesake",
                                         "x\xFF.jpg=x, not UTF-8"}));
     const std::string log = units().日志框.text();
-    EXPECT_NE(log.find("重命名为" + at("1.jpg") + "时出现错误。"), std::string::npos) << log;
+    EXPECT_NE(log.find("错误：文件" + at(shown) + "重命名为" + at("1.jpg") + "时出现错误。"),
+              std::string::npos)
+        << log;
     EXPECT_EQ(log.find("重命名为" + at("2.jpg") + "时"), std::string::npos) << log;
+    EXPECT_EQ(units().编辑框2.text(), at(shown) + "\r\n" + at("a.jpg") + "\r\n");
+    // What a screen reader hears of each box: all of it, up to its last line.
+    const struct {
+        const char* box;
+        std::string last;
+    } heardToTheEnd[] = {
+        {"编辑框2", at("a.jpg")}, {"编辑框4", at("2.jpg")}, {"日志框", "整理完成！"}};
+    for (const auto& c : heardToTheEnd) {
+        QWidget* widget = window->findChild<QWidget*>(QString::fromUtf8(c.box));
+        ASSERT_NE(widget, nullptr) << c.box;
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        ASSERT_TRUE(accessible && accessible->textInterface()) << c.box;
+        const QString heard =
+            accessible->textInterface()->text(0, accessible->textInterface()->characterCount());
+        EXPECT_FALSE(std::any_of(heard.cbegin(), heard.cend(), [](QChar c) {
+            return c.category() == QChar::Other_Control && c != QLatin1Char('\n') &&
+                   c != QLatin1Char('\r');
+        })) << c.box;
+        EXPECT_TRUE(heard.contains(QString::fromStdString(c.last))) << c.box;
+    }
 }
 
 }  // namespace

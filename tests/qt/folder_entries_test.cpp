@@ -31,6 +31,11 @@ class FolderEntriesTest : public ::testing::Test {
         ASSERT_EQ(::mkdir((folder + "/d").c_str(), 0755), 0);
         ASSERT_EQ(::symlink("d", (folder + "/link").c_str()), 0);
     }
+    // By the names' bytes: QTemporaryDir removes by Qt's decoded names, which do not name them.
+    void TearDown() override {
+        for (const char* name : {"y\xFE.jpg", "x\xFF.jpg", "z\xFA.jpg", "z\xFB.jpg"})
+            ::unlink((folder + "/" + name).c_str());
+    }
     // The path as Qt gives it for these bytes.
     QString shown(const std::string& name) const { return shownText(folder + "/" + name); }
 
@@ -60,6 +65,8 @@ TEST_F(FolderEntriesTest, FindsEachPathAsTheBytesOfTheOneEntryThatShowsSo) {
     FolderEntries entries;
     for (const auto& c : cases) {
         const FolderEntries::Found found = entries.find(shown(c.name));
+        // The short way for listed files, which skips the folder where nothing was lost, agrees.
+        EXPECT_EQ(FolderEntries().pathOf(shown(c.name)), found.path) << c.name;
         EXPECT_EQ(found.match, c.match) << c.name;
         EXPECT_EQ(found.folder, c.folder) << c.name;
         if (c.match == Match::Exact) {

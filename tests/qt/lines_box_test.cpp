@@ -91,6 +91,32 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// Texts that the widget cannot give back as they were (it shows any line break as one, and
+// U+FFFD for bytes that are not UTF-8) read back exactly all the same, set or appended, and also
+// once a plain text has had one of them appended.
+TEST_F(WindowTest, TextsThatTheWidgetCannotHoldReadBackExactly) {
+    const std::string odd[] = {"a\nb\r\n",
+                               "a\rb\r\n",
+                               "a\r\n\n",
+                               "\nstart",
+                               "end\r",
+                               "y\xFE.jpg\r\n",
+                               "\xE4\xBD",
+                               "line\xE2\x80\xA8sep\r\n",
+                               "para\xE2\x80\xA9sep",
+                               "nbsp\xC2\xA0"
+                               "a\r\n"};
+    EditBox& box = units().编辑框4;
+    for (const std::string& text : odd) {
+        box.setText(text);
+        EXPECT_EQ(box.text(), text);
+        box.setText("第1行\r\n");
+        box.append(text);
+        box.append("完\r\n");
+        EXPECT_EQ(box.text(), "第1行\r\n" + text + "完\r\n");
+    }
+}
+
 // A line continued by the next append stays one line, also right at the end of a paragraph.
 TEST_F(WindowTest, AnAppendWithoutLineBreakContinuesTheLastLine) {
     EditBox& box = units().编辑框2;

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QApplication>
 #include <QComboBox>
 #include <QCursor>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -203,6 +206,36 @@ TEST_F(RealOpenFileDialog, EveryTypedNameComesBackInTheTypedOrderWhateverTheFile
     }
 }
 
+// A dictation tool or screen reader puts the names into the field through the accessibility
+// interface (AT-SPI's SetTextContents becomes a replaceText() of the whole text), without a key;
+// the user then clicks Open, or presses Enter there. Those names are the user's choice as typed
+// ones are, also the one that the file type does not list.
+TEST_F(RealOpenFileDialog, NamesPutIntoTheFieldThroughAccessibilityCountAsTyped) {
+    const QStringList names = {QStringLiteral("说明.txt"), QStringLiteral("a.jpg")};
+    for (const bool enter : {false, true}) {
+        choose(chooseFolder(folder));
+        read("jpg", [&](QFileDialog& dialog) {
+            ASSERT_EQ(shownNames(dialog, 3).size(), 3);
+            auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(field);
+            ASSERT_TRUE(accessible && accessible->editableTextInterface() &&
+                        accessible->textInterface());
+            accessible->editableTextInterface()->replaceText(
+                0, accessible->textInterface()->characterCount(), quotedNames(names));
+            EXPECT_EQ(field->text(), quotedNames(names));
+            if (enter) {
+                pressEnterInNameField(dialog);
+            } else {
+                clickAcceptButton(dialog);
+            }
+            if (dialog.isVisible()) cancel()(dialog);
+        });
+        EXPECT_EQ(entries(state.currentFiles),
+                  (std::vector<std::string>{utf8(path(names[0])), utf8(path(names[1]))}))
+            << (enter ? "Enter" : "Open");
+    }
+}
+
 // The empty extension: the files without one are listed, and one picked there is read.
 TEST_F(RealOpenFileDialog, AFileWithoutAnExtensionIsPickedForTheEmptyExtension) {
     makeFile(QStringLiteral("说明书"));
@@ -267,6 +300,60 @@ TEST_F(RealOpenFileDialog, RefusesANameThatDoesNotExist) {
         EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(state.currentFiles.entry(i))))
             << state.currentFiles.entry(i);
     }
+}
+
+// The dialog's own bookkeeping between its list, its name field and its Open button, as a user
+// sees it: a selection writes the picked files (never a folder) into the field; typed names that
+// the list shows are selected there, and those no longer typed are not; Open is usable only for
+// names that the dialog lists.
+TEST_F(RealOpenFileDialog, TheListTheNameFieldAndTheOpenButtonFollowEachOther) {
+    makeFolder(QStringLiteral("子文件夹"));
+    struct Step {
+        QString field;
+        QStringList selected;
+        bool openUsable;
+    };
+    std::vector<Step> steps;
+    read("jpg", [&](QFileDialog& dialog) {
+        auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        auto* view = dialog.findChild<QAbstractItemView*>(QStringLiteral("listView"));
+        auto* open = dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))
+                         ->button(QDialogButtonBox::Open);
+        ASSERT_TRUE(field && view && open);
+        auto note = [&] {
+            QStringList names;
+            for (const QModelIndex& row : view->selectionModel()->selectedRows())
+                names << row.data().toString();
+            names.sort();
+            steps.push_back({field->text(), names, open->isEnabled()});
+        };
+        ASSERT_EQ(shownNames(dialog, 4).size(), 4);
+        selectAllInList(dialog);
+        note();
+        typeIntoNameField(dialog, quotedNames({QStringLiteral("a.jpg"), QStringLiteral("B.JPG")}));
+        note();
+        typeIntoNameField(dialog, QStringLiteral("gone.jpg"));
+        note();
+        typeIntoNameField(dialog, QStringLiteral("说明.txt"));
+        note();
+        cancel()(dialog);
+    });
+    ASSERT_EQ(steps.size(), 4u);
+    const QString all = quotedNames(
+        {QStringLiteral("a.jpg"), QStringLiteral("B.JPG"), QStringLiteral("相片3.jpg")});
+    EXPECT_EQ(steps[0].field, all);
+    EXPECT_EQ(steps[0].selected,
+              (QStringList{QStringLiteral("B.JPG"), QStringLiteral("a.jpg"),
+                           QStringLiteral("子文件夹"), QStringLiteral("相片3.jpg")}));
+    EXPECT_TRUE(steps[0].openUsable);
+    EXPECT_EQ(steps[1].selected, (QStringList{QStringLiteral("B.JPG"), QStringLiteral("a.jpg")}));
+    EXPECT_TRUE(steps[1].openUsable);
+    EXPECT_EQ(steps[2].selected, QStringList{});
+    EXPECT_FALSE(steps[2].openUsable);
+    // A file that this file type does not list: nothing to select, and Open stays unusable as in
+    // Qt's own dialog (Enter in the field still takes it).
+    EXPECT_EQ(steps[3].selected, QStringList{});
+    EXPECT_FALSE(steps[3].openUsable);
 }
 
 TEST_F(RealOpenFileDialog, ACancelReadsNoFiles) {
