@@ -16,8 +16,10 @@ namespace {
 
 struct File {
     const wchar_t* name;
-    const char* content;  // nullptr: no file of that name
+    const char* content;  // nullptr: nothing of that name; kFolder: a folder
 };
+
+constexpr const char* kFolder = "(a folder)";
 
 struct Case {
     const char* title;
@@ -69,6 +71,19 @@ const std::vector<Case> kCases = {
      "相片（二）.jpg",
      true,
      {{L"1.jpg", nullptr}, {L"相片（二）.jpg", "photo"}}},
+    // What is at the picked path now is a folder: it stays where it is, with what it holds.
+    {"a folder at the path",
+     {{L"a.jpg", kFolder}, {L"a.jpg\\inside.txt", "inner"}},
+     "a.jpg",
+     "1.jpg",
+     false,
+     {{L"a.jpg\\inside.txt", "inner"}, {L"1.jpg", nullptr}}},
+    {"a folder at its own path",
+     {{L"1.jpg", kFolder}},
+     "1.jpg",
+     "1.jpg",
+     false,
+     {{L"1.jpg", kFolder}}},
     {"a Chinese name onto an existing Chinese name",
      {{L"照片.jpg", "one"}, {L"相片.jpg", "two"}},
      "照片.jpg",
@@ -94,6 +109,7 @@ std::string utf8(const std::wstring& wide) {
 }
 
 bool writeFile(const std::wstring& path, const std::string& content) {
+    if (content == kFolder) return CreateDirectoryW(path.c_str(), nullptr) != 0;
     HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return false;
@@ -107,6 +123,9 @@ bool writeFile(const std::wstring& path, const std::string& content) {
 
 // The file's content, or nothing when no file has that name.
 std::optional<std::string> readFile(const std::wstring& path) {
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
+        return kFolder;
     HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return std::nullopt;
