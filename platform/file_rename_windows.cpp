@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/file_rename.h"
+#include "platform/long_path.h"
 
 namespace brelquin {
 namespace {
@@ -25,7 +26,7 @@ std::optional<std::wstring> widePath(const std::string& utf8) {
     if (MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), bytes, wide.data(),
                             length) != length)
         return std::nullopt;
-    return wide;
+    return longPathForm(wide);
 }
 
 class OpenFile {
