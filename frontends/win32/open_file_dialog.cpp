@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "frontends/win32/file_filter.h"
+#include "frontends/win32/message_box.h"
 #include "frontends/win32/wide_text.h"
 
 namespace brelquin {
@@ -88,6 +89,13 @@ std::vector<std::string> chooseFiles(HWND owner, const std::string& title,
     const std::wstring titleText = wide(title);
     const std::wstring filterPairs = openFileFilter(filter);
     const std::wstring folder = wide(initialFolder);
+    // The dialog copies its initial folder, with "\\*" added, into a buffer of MAX_PATH characters:
+    // a longer folder overruns it (Wine ends the program there). Such a folder is not handed to
+    // it; the user learns why, and the read ends as after a cancel.
+    if (folder.size() + 2 >= MAX_PATH) {
+        showMessageBox("文件夹的路径太长，文件对话框打不开它：\r\n" + initialFolder, std::nullopt);
+        return {};
+    }
     Request request;
     request.names.assign(kStartCharacters, L'\0');
     for (;;) {
