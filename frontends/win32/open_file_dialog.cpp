@@ -2,6 +2,7 @@
 
 #include <cderr.h>
 #include <commdlg.h>
+#include <dlgs.h>
 
 #include <algorithm>
 
@@ -35,10 +36,29 @@ void fitBuffer(HWND dialog, Request& request) {
     request.dialog.nMaxFile = static_cast<DWORD>(request.names.size());
 }
 
+// The choice is confirmed by the OK button, by Enter in the name field or in the file list, or by
+// a double-click, and not every one of them passes the OK button's command. So the buffer follows
+// the choice as it is made: every change of the selection in the list, every edit of the name
+// field and every change of folder, and the OK command once more. However the choice is then
+// confirmed, the dialog finds room for all of it.
+bool changesTheChoice(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_COMMAND) {
+        const WORD id = LOWORD(wParam), code = HIWORD(wParam);
+        return id == IDOK ||
+               ((id == cmb13 || id == edt1) &&
+                (code == CBN_EDITCHANGE || code == CBN_SELCHANGE || code == EN_CHANGE));
+    }
+    if (message == WM_NOTIFY) {
+        const UINT code = reinterpret_cast<const NMHDR*>(lParam)->code;
+        return code == CDN_SELCHANGE || code == CDN_FOLDERCHANGE;
+    }
+    return false;
+}
+
 LRESULT CALLBACK dialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* request = static_cast<Request*>(GetPropW(dialog, kRequest));
     const auto previous = reinterpret_cast<WNDPROC>(GetPropW(dialog, L"BrelquinPreviousProc"));
-    if (message == WM_COMMAND && LOWORD(wParam) == IDOK && request != nullptr)
+    if (request != nullptr && message == WM_COMMAND && changesTheChoice(message, wParam, lParam))
         fitBuffer(dialog, *request);
     if (message == WM_NCDESTROY) {
         RemovePropW(dialog, kRequest);
@@ -49,8 +69,14 @@ LRESULT CALLBACK dialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
 }
 
 // The hook's own dialog is a child of the open-file dialog; through it the dialog's OK is seen
-// before the dialog handles it.
-UINT_PTR CALLBACK hookProc(HWND hook, UINT message, WPARAM, LPARAM lParam) {
+// before the dialog handles it, and its notifications of what the user selects.
+UINT_PTR CALLBACK hookProc(HWND hook, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NOTIFY && changesTheChoice(message, wParam, lParam)) {
+        const HWND dialog = GetParent(hook);
+        if (auto* request = static_cast<Request*>(GetPropW(dialog, kRequest)))
+            fitBuffer(dialog, *request);
+        return 0;
+    }
     if (message != WM_INITDIALOG) return 0;
     auto* request = reinterpret_cast<Request*>(reinterpret_cast<OPENFILENAMEW*>(lParam)->lCustData);
     const HWND dialog = GetParent(hook);
