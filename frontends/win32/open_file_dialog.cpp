@@ -73,8 +73,16 @@ LRESULT CALLBACK dialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
 UINT_PTR CALLBACK hookProc(HWND hook, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NOTIFY && changesTheChoice(message, wParam, lParam)) {
         const HWND dialog = GetParent(hook);
-        if (auto* request = static_cast<Request*>(GetPropW(dialog, kRequest)))
-            fitBuffer(dialog, *request);
+        auto* request = static_cast<Request*>(GetPropW(dialog, kRequest));
+        if (request == nullptr) return 0;
+        fitBuffer(dialog, *request);
+        // The structure that the notification points to is the one the dialog fills; should it
+        // be a copy of the program's, it gets the grown buffer too.
+        OPENFILENAMEW* shown = reinterpret_cast<OFNOTIFYW*>(lParam)->lpOFN;
+        if (shown != nullptr && shown != &request->dialog) {
+            shown->lpstrFile = request->dialog.lpstrFile;
+            shown->nMaxFile = request->dialog.nMaxFile;
+        }
         return 0;
     }
     if (message != WM_INITDIALOG) return 0;

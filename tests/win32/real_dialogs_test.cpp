@@ -128,6 +128,15 @@ POINT itemCentre(HWND list, int item) {
     return centre;
 }
 
+std::size_t selectedIn(HWND list) {
+    return static_cast<std::size_t>(SendMessageW(list, LVM_GETSELECTEDCOUNT, 0, 0));
+}
+
+// Polls for up to a minute.
+void waitFor(const std::function<bool()>& done) {
+    for (int i = 0; i < 600 && !done(); ++i) Sleep(100);
+}
+
 // Every way a user confirms a choice in the dialog, each with the whole folder of 1,500 files
 // selected in its list by a click on the first and Shift+End: the choice is far over what the
 // dialog's buffer holds at first, and comes back whole from the one dialog.
@@ -172,14 +181,21 @@ TEST_F(SystemDialogs, EveryWayOfConfirmingGivesTheWholeChoiceOfAThousandAndFiveH
             [&](HWND dialog) {
                 ++opened;
                 const HWND list = fileList(dialog);
-                Sleep(500);  // the list fills
+                // The list fills and sorts itself after the dialog shows, and takes each
+                // selection change in turn: each step waits until the list shows its effect.
+                waitFor([&] { return SendMessageW(list, LVM_GETITEMCOUNT, 0, 0) == 1500; });
+                Sleep(300);
                 mouseAt(itemCentre(list, 0), MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
+                waitFor([&] { return selectedIn(list) == 1; });
                 key(VK_SHIFT, false);
                 tap(VK_END);
                 key(VK_SHIFT, true);
-                Sleep(500);
-                selected = static_cast<std::size_t>(SendMessageW(list, LVM_GETSELECTEDCOUNT, 0, 0));
+                waitFor([&] { return selectedIn(list) == 1500; });
+                selected = selectedIn(list);
                 way.confirm(dialog, list);
+                // The dialog checks each of the 1,500 names before it closes, which may take
+                // longer than the answerer waits by itself.
+                waitFor([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); });
             },
             GetCurrentProcessId(), 60000);
         std::vector<std::string> files =
