@@ -2,10 +2,12 @@
 
 #include <cderr.h>
 #include <commdlg.h>
+#include <dlgs.h>
 
 #include <algorithm>
 
 #include "frontends/win32/file_filter.h"
+#include "frontends/win32/message_box.h"
 #include "frontends/win32/wide_text.h"
 
 namespace brelquin {
@@ -34,10 +36,29 @@ void fitBuffer(HWND dialog, Request& request) {
     request.dialog.nMaxFile = static_cast<DWORD>(request.names.size());
 }
 
+// The choice is confirmed by the OK button, by Enter in the name field or in the file list, or by
+// a double-click, and not every one of them passes the OK button's command. So the buffer follows
+// the choice as it is made: every change of the selection in the list, every edit of the name
+// field and every change of folder, and the OK command once more. However the choice is then
+// confirmed, the dialog finds room for all of it.
+bool changesTheChoice(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_COMMAND) {
+        const WORD id = LOWORD(wParam), code = HIWORD(wParam);
+        return id == IDOK ||
+               ((id == cmb13 || id == edt1) &&
+                (code == CBN_EDITCHANGE || code == CBN_SELCHANGE || code == EN_CHANGE));
+    }
+    if (message == WM_NOTIFY) {
+        const UINT code = reinterpret_cast<const NMHDR*>(lParam)->code;
+        return code == CDN_SELCHANGE || code == CDN_FOLDERCHANGE;
+    }
+    return false;
+}
+
 LRESULT CALLBACK dialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* request = static_cast<Request*>(GetPropW(dialog, kRequest));
     const auto previous = reinterpret_cast<WNDPROC>(GetPropW(dialog, L"BrelquinPreviousProc"));
-    if (message == WM_COMMAND && LOWORD(wParam) == IDOK && request != nullptr)
+    if (request != nullptr && message == WM_COMMAND && changesTheChoice(message, wParam, lParam))
         fitBuffer(dialog, *request);
     if (message == WM_NCDESTROY) {
         RemovePropW(dialog, kRequest);
@@ -48,8 +69,22 @@ LRESULT CALLBACK dialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
 }
 
 // The hook's own dialog is a child of the open-file dialog; through it the dialog's OK is seen
-// before the dialog handles it.
-UINT_PTR CALLBACK hookProc(HWND hook, UINT message, WPARAM, LPARAM lParam) {
+// before the dialog handles it, and its notifications of what the user selects.
+UINT_PTR CALLBACK hookProc(HWND hook, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NOTIFY && changesTheChoice(message, wParam, lParam)) {
+        const HWND dialog = GetParent(hook);
+        auto* request = static_cast<Request*>(GetPropW(dialog, kRequest));
+        if (request == nullptr) return 0;
+        fitBuffer(dialog, *request);
+        // The structure that the notification points to is the one the dialog fills; should it
+        // be a copy of the program's, it gets the grown buffer too.
+        OPENFILENAMEW* shown = reinterpret_cast<OFNOTIFYW*>(lParam)->lpOFN;
+        if (shown != nullptr && shown != &request->dialog) {
+            shown->lpstrFile = request->dialog.lpstrFile;
+            shown->nMaxFile = request->dialog.nMaxFile;
+        }
+        return 0;
+    }
     if (message != WM_INITDIALOG) return 0;
     auto* request = reinterpret_cast<Request*>(reinterpret_cast<OPENFILENAMEW*>(lParam)->lCustData);
     const HWND dialog = GetParent(hook);
@@ -88,6 +123,13 @@ std::vector<std::string> chooseFiles(HWND owner, const std::string& title,
     const std::wstring titleText = wide(title);
     const std::wstring filterPairs = openFileFilter(filter);
     const std::wstring folder = wide(initialFolder);
+    // The dialog copies its initial folder, with "\\*" added, into a buffer of MAX_PATH characters:
+    // a longer folder overruns it (Wine ends the program there). Such a folder is not handed to
+    // it; the user learns why, and the read ends as after a cancel.
+    if (folder.size() + 2 >= MAX_PATH) {
+        showMessageBox("文件夹的路径太长，文件对话框打不开它：\r\n" + initialFolder, std::nullopt);
+        return {};
+    }
     Request request;
     request.names.assign(kStartCharacters, L'\0');
     for (;;) {

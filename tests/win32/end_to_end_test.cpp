@@ -107,3 +107,42 @@ TEST_F(EndToEnd, ChineseNamesAndNamesOutsideGbkAreRenamed) {
 
 }  // namespace
 }  // namespace brelquin::test
+
+namespace brelquin::test {
+namespace {
+
+using PassOnDisk = WindowFixture;
+
+// A folder put at a picked path after the preview is not the picked file: it keeps its name and
+// what it holds, and gets the error line, while the other files are renamed.
+TEST_F(PassOnDisk, AFolderAtAPickedPathGetsTheErrorLineAndStaysWhereItIs) {
+    TempFolder folder(L"相片");
+    for (const wchar_t* name : {L"a.jpg", L"b.jpg", L"c.jpg"}) folder.create(name);
+    const std::string f = folder.utf8Path() + "\\";
+    fake.folders = {folder.utf8Path()};
+    fake.fileChoices = {{f + "a.jpg", f + "b.jpg", f + "c.jpg"}};
+    click("按钮1");
+    units().编辑框3.setText("jpg");
+    click("按钮2");
+    click("按钮3");
+
+    const std::wstring b = folder.path() + L"\\b.jpg";
+    ASSERT_TRUE(DeleteFileW(b.c_str()));
+    ASSERT_TRUE(CreateDirectoryW(b.c_str(), nullptr));
+    const HANDLE inside = CreateFileW((b + L"\\inside.txt").c_str(), GENERIC_WRITE, 0, nullptr,
+                                      CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(inside, INVALID_HANDLE_VALUE);
+    CloseHandle(inside);
+    click("按钮4");
+
+    EXPECT_EQ(folder.names(), (std::vector<std::wstring>{L"1.jpg", L"3.jpg", L"b.jpg"}));
+    EXPECT_EQ(folder.content(L"1.jpg"), "a.jpg");
+    EXPECT_EQ(folder.content(L"3.jpg"), "c.jpg");
+    EXPECT_NE(GetFileAttributesW((b + L"\\inside.txt").c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(units().日志框.text(), "读取完成！\r\n共计指定3个文件\r\n\r\n错误：文件" + f +
+                                         "b.jpg重命名为" + f +
+                                         "2.jpg时出现错误。\r\n\r\n整理完成！\r\n");
+}
+
+}  // namespace
+}  // namespace brelquin::test

@@ -4,7 +4,12 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <commctrl.h>
 #include <commdlg.h>
+#include <dlgs.h>
+
+#include <algorithm>
+#include <functional>
 
 #include "frontends/win32/message_box.h"
 #include "frontends/win32/wide_text.h"
@@ -66,6 +71,142 @@ TEST_F(SystemDialogs, TheOpenFileDialogTakesAChoiceFarOverSixtyKilobytes) {
     for (const std::string& path : expected) bytes += path.size();
     ASSERT_GT(bytes, 150000u);
     EXPECT_EQ(openFiles(typed, folder), expected);
+}
+
+// The dialog's file list, the shell's list view inside it.
+HWND fileList(HWND dialog) {
+    HWND found = nullptr;
+    EnumChildWindows(
+        dialog,
+        [](HWND child, LPARAM lParam) -> BOOL {
+            wchar_t kind[32] = {};
+            GetClassNameW(child, kind, 32);
+            if (std::wstring(kind) != L"SysListView32") return TRUE;
+            *reinterpret_cast<HWND*>(lParam) = child;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+// Mouse and keys as the system's input, from the helper thread, to whatever is under the pointer
+// or has the focus in the dialog.
+void mouseAt(POINT screen, DWORD down, DWORD up, int clicks = 1) {
+    SetCursorPos(screen.x, screen.y);
+    for (int i = 0; i < clicks; ++i) {
+        INPUT input{};
+        input.type = INPUT_MOUSE;
+        input.mi.dwFlags = down;
+        SendInput(1, &input, sizeof input);
+        input.mi.dwFlags = up;
+        SendInput(1, &input, sizeof input);
+    }
+    Sleep(300);
+}
+void key(WORD virtualKey, bool up) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = virtualKey;
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    SendInput(1, &input, sizeof input);
+}
+void tap(WORD virtualKey) {
+    key(virtualKey, false);
+    key(virtualKey, true);
+    Sleep(300);
+}
+POINT centreOf(HWND window) {
+    RECT at{};
+    GetWindowRect(window, &at);
+    return {(at.left + at.right) / 2, (at.top + at.bottom) / 2};
+}
+POINT itemCentre(HWND list, int item) {
+    RECT at{LVIR_LABEL, 0, 0, 0};
+    SendMessageW(list, LVM_GETITEMRECT, item, reinterpret_cast<LPARAM>(&at));
+    POINT centre{(at.left + at.right) / 2, (at.top + at.bottom) / 2};
+    ClientToScreen(list, &centre);
+    return centre;
+}
+
+std::size_t selectedIn(HWND list) {
+    return static_cast<std::size_t>(SendMessageW(list, LVM_GETSELECTEDCOUNT, 0, 0));
+}
+
+// Polls for up to a minute.
+void waitFor(const std::function<bool()>& done) {
+    for (int i = 0; i < 600 && !done(); ++i) Sleep(100);
+}
+
+// Every way a user confirms a choice in the dialog, each with the whole folder of 1,500 files
+// selected in its list by a click on the first and Shift+End: the choice is far over what the
+// dialog's buffer holds at first, and comes back whole from the one dialog.
+TEST_F(SystemDialogs, EveryWayOfConfirmingGivesTheWholeChoiceOfAThousandAndFiveHundredFiles) {
+    TempFolder folder(L"很多文件");
+    std::vector<std::string> expected;
+    for (int i = 0; i < 1500; ++i) {
+        const std::wstring name =
+            L"一个相当长的文件名称_编号" + std::to_wstring(10000 + i) + L"_abcdefghij.jpg";
+        folder.create(name);
+        expected.push_back(folder.utf8Path() + "\\" + utf8(name));
+    }
+    const struct {
+        const char* way;
+        std::function<void(HWND dialog, HWND list)> confirm;
+    } ways[] = {
+        {"a click on the OK button",
+         [](HWND dialog, HWND) {
+             mouseAt(centreOf(GetDlgItem(dialog, IDOK)), MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
+         }},
+        {"Enter in the name field",
+         [](HWND dialog, HWND) {
+             HWND field = GetDlgItem(dialog, cmb13);
+             if (field == nullptr) field = GetDlgItem(dialog, edt1);
+             mouseAt(centreOf(field), MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
+             tap(VK_END);
+             tap(VK_RETURN);
+         }},
+        {"Enter in the file list", [](HWND, HWND) { tap(VK_RETURN); }},
+        {"a double-click on the last file, Shift held",
+         [](HWND, HWND list) {
+             key(VK_SHIFT, false);
+             mouseAt(itemCentre(list, 1499), MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, 2);
+             key(VK_SHIFT, true);
+         }},
+    };
+    for (const auto& way : ways) {
+        int opened = 0;
+        std::size_t selected = 0;
+        DialogAnswerer answer(
+            withCaption(L"请选择要整理的文件"),
+            [&](HWND dialog) {
+                ++opened;
+                const HWND list = fileList(dialog);
+                // The list fills and sorts itself after the dialog shows, and takes each
+                // selection change in turn: each step waits until the list shows its effect.
+                waitFor([&] { return SendMessageW(list, LVM_GETITEMCOUNT, 0, 0) == 1500; });
+                Sleep(300);
+                mouseAt(itemCentre(list, 0), MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
+                waitFor([&] { return selectedIn(list) == 1; });
+                key(VK_SHIFT, false);
+                tap(VK_END);
+                key(VK_SHIFT, true);
+                waitFor([&] { return selectedIn(list) == 1500; });
+                selected = selectedIn(list);
+                way.confirm(dialog, list);
+                // The dialog checks each of the 1,500 names before it closes, which may take
+                // longer than the answerer waits by itself.
+                waitFor([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); });
+            },
+            GetCurrentProcessId(), 60000);
+        std::vector<std::string> files =
+            dialogs().openFiles("请选择要整理的文件", "jpg文件|*.jpg|", 0, folder.utf8Path());
+        answer.wait();
+        EXPECT_TRUE(answer.finished()) << way.way;
+        EXPECT_EQ(selected, 1500u) << way.way;
+        EXPECT_EQ(opened, 1) << way.way;
+        std::sort(files.begin(), files.end());
+        EXPECT_EQ(files, expected) << way.way;
+    }
 }
 
 TEST_F(SystemDialogs, TheOpenFileDialogOpensInTheFolderWithTheFilter) {

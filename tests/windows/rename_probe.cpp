@@ -16,8 +16,10 @@ namespace {
 
 struct File {
     const wchar_t* name;
-    const char* content;  // nullptr: no file of that name
+    const char* content;  // nullptr: nothing of that name; kFolder: a folder
 };
+
+constexpr const char* kFolder = "(a folder)";
 
 struct Case {
     const char* title;
@@ -69,6 +71,19 @@ const std::vector<Case> kCases = {
      "相片（二）.jpg",
      true,
      {{L"1.jpg", nullptr}, {L"相片（二）.jpg", "photo"}}},
+    // What is at the picked path now is a folder: it stays where it is, with what it holds.
+    {"a folder at the path",
+     {{L"a.jpg", kFolder}, {L"a.jpg\\inside.txt", "inner"}},
+     "a.jpg",
+     "1.jpg",
+     false,
+     {{L"a.jpg\\inside.txt", "inner"}, {L"1.jpg", nullptr}}},
+    {"a folder at its own path",
+     {{L"1.jpg", kFolder}},
+     "1.jpg",
+     "1.jpg",
+     false,
+     {{L"1.jpg", kFolder}}},
     {"a Chinese name onto an existing Chinese name",
      {{L"照片.jpg", "one"}, {L"相片.jpg", "two"}},
      "照片.jpg",
@@ -94,6 +109,7 @@ std::string utf8(const std::wstring& wide) {
 }
 
 bool writeFile(const std::wstring& path, const std::string& content) {
+    if (content == kFolder) return CreateDirectoryW(path.c_str(), nullptr) != 0;
     HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return false;
@@ -107,6 +123,9 @@ bool writeFile(const std::wstring& path, const std::string& content) {
 
 // The file's content, or nothing when no file has that name.
 std::optional<std::string> readFile(const std::wstring& path) {
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
+        return kFolder;
     HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return std::nullopt;
@@ -120,10 +139,36 @@ std::optional<std::string> readFile(const std::wstring& path) {
     return content;
 }
 
+// The probe's own calls take its paths at any length; the rename gets them as the dialogs give
+// them, without the prefix.
+std::wstring anyLength(const std::wstring& path) {
+    return L"\\\\?\\" + path;
+}
+
+// Removes the folder with everything in it, at any depth.
+void removeTree(const std::wstring& folder) {
+    WIN32_FIND_DATAW entry;
+    const HANDLE found = FindFirstFileW(anyLength(folder + L"\\*").c_str(), &entry);
+    if (found != INVALID_HANDLE_VALUE) {
+        do {
+            const std::wstring name = entry.cFileName;
+            if (name == L"." || name == L"..") continue;
+            const std::wstring path = folder + L"\\" + name;
+            if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+                removeTree(path);
+            else
+                DeleteFileW(anyLength(path).c_str());
+        } while (FindNextFileW(found, &entry));
+        FindClose(found);
+    }
+    RemoveDirectoryW(anyLength(folder).c_str());
+}
+
 // Runs one case in its own folder; an empty answer means it passed.
 std::string runCase(const Case& c, const std::wstring& folder) {
-    if (!CreateDirectoryW(folder.c_str(), nullptr)) return "cannot create the case's folder";
-    const std::wstring prefix = folder + static_cast<wchar_t>(brelquin::kPathSeparator);
+    if (!CreateDirectoryW(anyLength(folder).c_str(), nullptr))
+        return "cannot create the case's folder";
+    const std::wstring prefix = anyLength(folder) + static_cast<wchar_t>(brelquin::kPathSeparator);
     for (const File& f : c.before)
         if (!writeFile(prefix + f.name, f.content)) return "cannot create a file";
 
@@ -166,19 +211,35 @@ int main() {
     }
     std::printf("rename probe in %s\n", utf8(root).c_str());
 
-    int passed = 0;
-    int failed = 0;
-    for (std::size_t i = 0; i < kCases.size(); ++i) {
-        const std::string problems = runCase(kCases[i], root + L"\\case" + std::to_wstring(i + 1));
-        if (problems.empty()) {
-            ++passed;
-            std::printf("ok    %s\n", kCases[i].title);
-        } else {
-            ++failed;
-            std::printf("FAIL  %s:%s\n", kCases[i].title, problems.c_str());
+    // Every case again in a folder far beyond the 260 characters of a plain path.
+    std::wstring deep = root;
+    while (deep.size() < 300) {
+        deep += L"\\第" + std::to_wstring(deep.size()) + L"层的中文文件夹名称";
+        if (!CreateDirectoryW(anyLength(deep).c_str(), nullptr)) {
+            std::puts("cannot create the deep folder");
+            return 2;
         }
     }
-    std::filesystem::remove_all(root, ignored);
+
+    int passed = 0;
+    int failed = 0;
+    for (const std::wstring& folder : {root, deep}) {
+        const std::string where =
+            folder == root ? ""
+                           : " (in a folder of " + std::to_string(deep.size()) + " characters)";
+        for (std::size_t i = 0; i < kCases.size(); ++i) {
+            const std::string problems =
+                runCase(kCases[i], folder + L"\\case" + std::to_wstring(i + 1));
+            if (problems.empty()) {
+                ++passed;
+                std::printf("ok    %s%s\n", kCases[i].title, where.c_str());
+            } else {
+                ++failed;
+                std::printf("FAIL  %s%s:%s\n", kCases[i].title, where.c_str(), problems.c_str());
+            }
+        }
+    }
+    removeTree(root);
     std::printf("%d passed, %d failed\n", passed, failed);
     return failed == 0 ? 0 : 1;
 }

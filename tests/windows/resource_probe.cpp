@@ -1,5 +1,6 @@
 // Checks the program's Windows resources (resources/brelquin.rc, linked into this probe): the
-// version numbers and texts as Explorer shows them, and the icon with its five sizes.
+// version numbers and texts as Explorer shows them, the icon with its five sizes, and the
+// manifest's settings.
 #include <windows.h>
 
 #include <algorithm>
@@ -105,11 +106,30 @@ void checkVersion() {
     }
 }
 
+// The manifest's settings that change what the system does for the program.
+void checkManifest() {
+    const HMODULE self = GetModuleHandleW(nullptr);
+    HRSRC found = FindResourceW(self, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24) /* RT_MANIFEST */);
+    check(found != nullptr, "manifest exists");
+    if (found == nullptr) return;
+    const auto* data = static_cast<const char*>(LockResource(LoadResource(self, found)));
+    const std::string text(data, SizeofResource(self, found));
+    for (const char* setting :
+         {"<longPathAware xmlns=\"http://schemas.microsoft.com/SMI/2016/WindowsSettings\">true"
+          "</longPathAware>",
+          "<activeCodePage xmlns=\"http://schemas.microsoft.com/SMI/2019/WindowsSettings\">UTF-8"
+          "</activeCodePage>"}) {
+        const std::string what = std::string("manifest holds ") + setting;
+        check(text.find(setting) != std::string::npos, what.c_str());
+    }
+}
+
 }  // namespace
 
 int main() {
     checkIcon();
     checkVersion();
+    checkManifest();
     std::printf("%d passed, %d failed\n", passed, failed);
     return failed == 0 ? 0 : 1;
 }
