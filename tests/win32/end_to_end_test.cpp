@@ -105,12 +105,6 @@ TEST_F(EndToEnd, ChineseNamesAndNamesOutsideGbkAreRenamed) {
     EXPECT_EQ(units().日志框.text(), "读取完成！\r\n共计指定4个文件\r\n\r\n整理完成！\r\n");
 }
 
-}  // namespace
-}  // namespace brelquin::test
-
-namespace brelquin::test {
-namespace {
-
 using PassOnDisk = WindowFixture;
 
 // A folder put at a picked path after the preview is not the picked file: it keeps its name and
@@ -126,7 +120,7 @@ TEST_F(PassOnDisk, AFolderAtAPickedPathGetsTheErrorLineAndStaysWhereItIs) {
     click("按钮2");
     click("按钮3");
 
-    const std::wstring b = folder.path() + L"\\b.jpg";
+    const std::wstring b = folder.path().wstring() + L"\\b.jpg";
     ASSERT_TRUE(DeleteFileW(b.c_str()));
     ASSERT_TRUE(CreateDirectoryW(b.c_str(), nullptr));
     const HANDLE inside = CreateFileW((b + L"\\inside.txt").c_str(), GENERIC_WRITE, 0, nullptr,
@@ -135,7 +129,7 @@ TEST_F(PassOnDisk, AFolderAtAPickedPathGetsTheErrorLineAndStaysWhereItIs) {
     CloseHandle(inside);
     click("按钮4");
 
-    EXPECT_EQ(folder.names(), (std::vector<std::wstring>{L"1.jpg", L"3.jpg", L"b.jpg"}));
+    EXPECT_EQ(folder.names(), (std::vector<std::string>{"1.jpg", "3.jpg", "b.jpg"}));
     EXPECT_EQ(folder.content(L"1.jpg"), "a.jpg");
     EXPECT_EQ(folder.content(L"3.jpg"), "c.jpg");
     EXPECT_NE(GetFileAttributesW((b + L"\\inside.txt").c_str()), INVALID_FILE_ATTRIBUTES);
