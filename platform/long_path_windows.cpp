@@ -30,7 +30,7 @@ std::wstring fullPath(const std::wstring& path) {
 std::wstring longPathForm(const std::wstring& path) {
     if (startsWith(path, L"\\\\?\\") || startsWith(path, L"\\\\.\\") || startsWith(path, L"\\??\\"))
         return path;
-    const std::wstring full = fullPath(path);
+    std::wstring full = fullPath(path);
     if (startsWith(full, L"\\\\")) return L"\\\\?\\UNC\\" + full.substr(2);
     if (full.size() >= 3 && full[1] == L':' && full[2] == L'\\') return L"\\\\?\\" + full;
     return full;
