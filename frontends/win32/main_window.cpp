@@ -112,30 +112,20 @@ MainWindow::MainWindow() {
 
 MainWindow::~MainWindow() {
     if (window_ != nullptr) DestroyWindow(window_);
-    deleteFonts();
 }
 
 void MainWindow::makeFonts() {
     defaultFont_ = createDefaultGuiFont(scale_);
 }
 
-void MainWindow::deleteFonts() {
-    if (defaultFont_ != nullptr) DeleteObject(defaultFont_);
-    defaultFont_ = nullptr;
-    for (const auto& [choice, font] : fonts_) DeleteObject(font);
-    fonts_.clear();
-}
-
 void MainWindow::rescale(const Scale& scale, const RECT& outer) {
     scale_ = scale;
     // The units let go of the old fonts only once they have the new ones.
-    HFONT oldDefault = std::exchange(defaultFont_, nullptr);
-    auto oldFonts = std::exchange(fonts_, {});
+    const Font oldDefault = std::exchange(defaultFont_, nullptr);
+    const auto oldFonts = std::exchange(fonts_, {});
     makeFonts();
     for (const UnitDescription& unit : mainWindowDescription().units)
         fit(unit, controls_.at(unit.name));
-    if (oldDefault != nullptr) DeleteObject(oldDefault);
-    for (const auto& [choice, font] : oldFonts) DeleteObject(font);
     SetWindowPos(window_, nullptr, outer.left, outer.top, outer.right - outer.left,
                  outer.bottom - outer.top, SWP_NOZORDER | SWP_NOACTIVATE);
     InvalidateRect(window_, nullptr, TRUE);
@@ -224,10 +214,10 @@ HWND MainWindow::createUnit(const UnitDescription& unit, HWND parent, int id) {
 }
 
 HFONT MainWindow::fontFor(const FontChoice& font) {
-    if (font.face == FontFace::Default) return defaultFont_;
-    HFONT& made = fonts_[{font.face, font.pixelHeight}];
+    if (font.face == FontFace::Default) return defaultFont_.get();
+    Font& made = fonts_[{font.face, font.pixelHeight}];
     if (made == nullptr) made = createUnitFont(font.face, scale_(font.pixelHeight));
-    return made;
+    return made.get();
 }
 
 // Win32 keeps one order of the children for both the stacking and the dialog manager's Tab

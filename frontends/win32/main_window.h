@@ -13,6 +13,7 @@
 
 #include "core/units.h"
 #include "core/window_description.h"
+#include "frontends/win32/gdi_handles.h"
 #include "frontends/win32/scale.h"
 #include "frontends/win32/unit_paint.h"
 
@@ -56,7 +57,6 @@ class MainWindow {
     // The window and every unit at a new DPI, the window at the place the system chose.
     void rescale(const Scale& scale, const RECT& outer);
     void makeFonts();
-    void deleteFonts();
     HFONT fontFor(const FontChoice& font);
     void stackUnits();
     void buildUnits();
@@ -68,8 +68,8 @@ class MainWindow {
     HWND lastFocus_ = nullptr;  // the unit that had the focus when the window was last active
     bool actionRunning_ = false;
     Scale scale_;
-    HFONT defaultFont_ = nullptr;
-    std::map<std::pair<FontFace, int>, HFONT> fonts_;
+    Font defaultFont_;
+    std::map<std::pair<FontFace, int>, Font> fonts_;
     std::vector<std::unique_ptr<EditBox>> editBoxes_;
     std::vector<std::unique_ptr<Label>> labels_;
     std::vector<std::unique_ptr<Button>> buttons_;

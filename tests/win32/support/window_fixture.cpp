@@ -1,6 +1,7 @@
 #include "support/window_fixture.h"
 
 #include "frontends/win32/bindings.h"
+#include "frontends/win32/gdi_handles.h"
 #include "frontends/win32/wide_text.h"
 
 namespace brelquin::test {
@@ -16,14 +17,12 @@ Painted paintOf(HWND control) {
     UINT message = WM_CTLCOLORSTATIC;  // labels, frames and read-only boxes
     if (std::wstring(kind) == L"ListBox") message = WM_CTLCOLORLISTBOX;
     if (std::wstring(kind) == L"Edit" && !(style & ES_READONLY)) message = WM_CTLCOLOREDIT;
-    HDC dc = CreateCompatibleDC(nullptr);
-    SetTextColor(dc, RGB(1, 2, 3));
-    SetBkColor(dc, RGB(4, 5, 6));
-    SendMessageW(GetParent(control), message, reinterpret_cast<WPARAM>(dc),
+    const MemoryDC dc;
+    SetTextColor(dc.get(), RGB(1, 2, 3));
+    SetBkColor(dc.get(), RGB(4, 5, 6));
+    SendMessageW(GetParent(control), message, reinterpret_cast<WPARAM>(dc.get()),
                  reinterpret_cast<LPARAM>(control));
-    const Painted painted{GetTextColor(dc), GetBkColor(dc)};
-    DeleteDC(dc);
-    return painted;
+    return {GetTextColor(dc.get()), GetBkColor(dc.get())};
 }
 
 void WindowFixture::SetUp() {
