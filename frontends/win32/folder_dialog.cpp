@@ -3,6 +3,7 @@
 #include <shlobj.h>
 #include <shlwapi.h>
 
+#include "frontends/win32/com_handles.h"
 #include "frontends/win32/wide_text.h"
 
 namespace brelquin {
@@ -83,13 +84,12 @@ std::string chooseFolder(HWND owner, const std::string& title) {
     info.ulFlags = BIF_RETURNONLYFSDIRS | BIF_EDITBOX | BIF_NEWDIALOGSTYLE;
     info.lpfn = browseCallback;
     info.lParam = reinterpret_cast<LPARAM>(&typed);
-    PIDLIST_ABSOLUTE item = SHBrowseForFolderW(&info);
+    const TaskMemory<ITEMIDLIST_ABSOLUTE> item(SHBrowseForFolderW(&info));
     if (item == nullptr) return {};
     // Long paths too, beyond MAX_PATH.
     std::wstring path(32768, L'\0');
-    const bool found =
-        SHGetPathFromIDListEx(item, path.data(), static_cast<DWORD>(path.size()), GPFIDL_DEFAULT);
-    CoTaskMemFree(item);
+    const bool found = SHGetPathFromIDListEx(item.get(), path.data(),
+                                             static_cast<DWORD>(path.size()), GPFIDL_DEFAULT);
     if (!typed.empty()) return pathUtf8(typed);
     if (!found) return {};
     path.resize(path.find(L'\0'));
