@@ -4,6 +4,7 @@
 
 #include "core/number_input.h"
 #include "frontends/win32/wide_text.h"
+#include "frontends/win32/window_text.h"
 
 namespace brelquin {
 namespace {
@@ -28,13 +29,6 @@ LRESULT unsubclass(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
     const auto previous = reinterpret_cast<WNDPROC>(RemovePropW(control, kPreviousProc));
     SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous));
     return CallWindowProcW(previous, control, message, wParam, lParam);
-}
-
-std::wstring windowText(HWND window) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(
-        GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return text;
 }
 
 // Control characters (Backspace, Ctrl+V, Ctrl+A and the like) are editing, not typing.

@@ -5,6 +5,7 @@
 
 #include "frontends/win32/com_handles.h"
 #include "frontends/win32/wide_text.h"
+#include "frontends/win32/window_text.h"
 
 namespace brelquin {
 namespace {
@@ -20,20 +21,13 @@ BOOL CALLBACK findEdit(HWND child, LPARAM found) {
     return FALSE;
 }
 
-std::wstring textOf(HWND window) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(
-        GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
-
 // The folder that a full path typed into the name field names, spelt as the file system has it;
 // empty for anything else.
 std::wstring typedFolder(HWND dialog) {
     HWND field = nullptr;
     EnumChildWindows(dialog, findEdit, reinterpret_cast<LPARAM>(&field));
     if (field == nullptr) return {};
-    const std::wstring typed = textOf(field);
+    const std::wstring typed = windowText(field);
     if (typed.empty() || PathIsRelativeW(typed.c_str())) return {};
     std::wstring full(32768, L'\0');
     const DWORD length =

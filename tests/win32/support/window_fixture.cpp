@@ -3,6 +3,7 @@
 #include "frontends/win32/bindings.h"
 #include "frontends/win32/gdi_handles.h"
 #include "frontends/win32/wide_text.h"
+#include "frontends/win32/window_text.h"
 
 namespace brelquin::test {
 
@@ -118,11 +119,7 @@ std::string WindowFixture::focused() const {
 }
 
 std::wstring WindowFixture::controlText(std::string_view unit) const {
-    const HWND c = control(unit);
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(c)) + 1, L'\0');
-    text.resize(
-        static_cast<std::size_t>(GetWindowTextW(c, text.data(), static_cast<int>(text.size()))));
-    return text;
+    return windowText(control(unit));
 }
 
 }  // namespace brelquin::test
