@@ -4,14 +4,12 @@
 #include <shlwapi.h>
 
 #include "frontends/win32/com_handles.h"
+#include "frontends/win32/subclassing.h"
 #include "frontends/win32/wide_text.h"
 #include "frontends/win32/window_text.h"
 
 namespace brelquin {
 namespace {
-
-constexpr const wchar_t* kTyped = L"BrelquinTypedFolder";
-constexpr const wchar_t* kPreviousProc = L"BrelquinPreviousProc";
 
 BOOL CALLBACK findEdit(HWND child, LPARAM found) {
     wchar_t name[16] = {};
@@ -43,27 +41,15 @@ std::wstring typedFolder(HWND dialog) {
 
 // Some pickers take only the tree's selection and drop a path typed into the name field; the
 // path typed is read at OK, so that it counts wherever the picker comes from.
-LRESULT CALLBACK dialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    const auto previous = reinterpret_cast<WNDPROC>(GetPropW(dialog, kPreviousProc));
-    if (message == WM_COMMAND && LOWORD(wParam) == IDOK) {
-        if (auto* typed = static_cast<std::wstring*>(GetPropW(dialog, kTyped)))
-            *typed = typedFolder(dialog);
-    }
-    if (message == WM_NCDESTROY) {
-        RemovePropW(dialog, kTyped);
-        RemovePropW(dialog, kPreviousProc);
-        SetWindowLongPtrW(dialog, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous));
-    }
-    return CallWindowProcW(previous, dialog, message, wParam, lParam);
+LRESULT readTypedFolderAtOk(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, void* typed) {
+    if (message == WM_COMMAND && LOWORD(wParam) == IDOK)
+        *static_cast<std::wstring*>(typed) = typedFolder(dialog);
+    return DefSubclassProc(dialog, message, wParam, lParam);
 }
 
 int CALLBACK browseCallback(HWND dialog, UINT message, LPARAM, LPARAM typed) {
-    if (message == BFFM_INITIALIZED) {
-        SetPropW(dialog, kTyped, reinterpret_cast<HANDLE>(typed));
-        const LONG_PTR previous =
-            SetWindowLongPtrW(dialog, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(dialogProc));
-        SetPropW(dialog, kPreviousProc, reinterpret_cast<HANDLE>(previous));
-    }
+    if (message == BFFM_INITIALIZED)
+        subclass(dialog, readTypedFolderAtOk, reinterpret_cast<std::wstring*>(typed));
     return 0;
 }
 
