@@ -107,11 +107,20 @@ MainWindow::MainWindow() {
     SetWindowPos(window_, nullptr, 0, 0, outer.cx, outer.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     makeFonts();
-    buildUnits();
+    // A window without one of its units is a window that failed: the start-up stops with its
+    // error box then, as when the window itself cannot be made.
+    if (!buildUnits()) abandon();
 }
 
 MainWindow::~MainWindow() {
     if (window_ != nullptr) DestroyWindow(window_);
+}
+
+void MainWindow::abandon() {
+    // Never shown, so its end is not the program's: no quit message, which would close the error
+    // box that follows at once.
+    SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+    DestroyWindow(std::exchange(window_, nullptr));
 }
 
 void MainWindow::makeFonts() {
@@ -143,11 +152,13 @@ void MainWindow::fit(const UnitDescription& unit, HWND control) {
     }
 }
 
-void MainWindow::buildUnits() {
+bool MainWindow::buildUnits() {
     const WindowDescription& description = mainWindowDescription();
     for (const UnitDescription& unit : description.units) {
         const HWND parent = unit.parent.empty() ? window_ : controls_.at(unit.parent);
-        controls_[unit.name] = createUnit(unit, parent, controlId(unit.name));
+        const HWND control = createUnit(unit, parent, controlId(unit.name));
+        if (control == nullptr) return false;
+        controls_[unit.name] = control;
     }
     stackUnits();
     for (const UnitDescription& unit : description.units)
@@ -156,6 +167,7 @@ void MainWindow::buildUnits() {
                 ->setFocusWhenDisabled(controls_.at(unit.focusWhenDisabled));
 
     units_ = assembleUnits(editByName_, labelByName_, buttonByName_, listByName_);
+    return true;
 }
 
 HWND MainWindow::createUnit(const UnitDescription& unit, HWND parent, int id) {
@@ -165,6 +177,7 @@ HWND MainWindow::createUnit(const UnitDescription& unit, HWND parent, int id) {
     HWND control = CreateWindowExW(kind.exStyle, kind.className, text.c_str(), kind.style, 0, 0, 0,
                                    0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                                    GetModuleHandleW(nullptr), nullptr);
+    if (control == nullptr) return nullptr;
     // The classic look, with its sunken three-dimensional edges, whatever the system's theme.
     SetWindowTheme(control, L"", L"");
     if (unit.textColour)

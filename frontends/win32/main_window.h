@@ -23,7 +23,8 @@ class MainWindow {
   public:
     static constexpr const wchar_t* kClassName = L"BrelquinMainWindow";
 
-    // Creates the window with all its units, hidden; handle() is nullptr when that failed.
+    // Creates the window with all its units, hidden; handle() is nullptr when the window or one
+    // of its units could not be made.
     MainWindow();
     ~MainWindow();  // destroys the window unless it was closed
     MainWindow(const MainWindow&) = delete;
@@ -51,6 +52,7 @@ class MainWindow {
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT paintControl(HDC dc, HWND control);
+    // The unit's control; nullptr when the system refused to make it.
     HWND createUnit(const UnitDescription& unit, HWND parent, int id);
     // Places the unit and gives it its font, both at the window's scale.
     void fit(const UnitDescription& unit, HWND control);
@@ -59,7 +61,10 @@ class MainWindow {
     void makeFonts();
     HFONT fontFor(const FontChoice& font);
     void stackUnits();
-    void buildUnits();
+    // False when a unit could not be made.
+    bool buildUnits();
+    // Destroys the window made so far, which then counts as not made.
+    void abandon();
 
     HWND window_ = nullptr;
     std::map<std::string_view, HWND> controls_;
