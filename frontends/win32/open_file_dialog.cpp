@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "frontends/win32/file_filter.h"
+#include "frontends/win32/subclassing.h"
 #include "frontends/win32/wide_text.h"
 
 namespace brelquin {
@@ -14,7 +15,6 @@ namespace {
 // Enough for the names of a usual choice; a larger one grows the buffer before the dialog fills
 // it.
 constexpr std::size_t kStartCharacters = 32768;
-constexpr const wchar_t* kRequest = L"BrelquinOpenFileRequest";
 
 struct Request {
     OPENFILENAMEW dialog{};
@@ -34,17 +34,10 @@ void fitBuffer(HWND dialog, Request& request) {
     request.dialog.nMaxFile = static_cast<DWORD>(request.names.size());
 }
 
-LRESULT CALLBACK dialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* request = static_cast<Request*>(GetPropW(dialog, kRequest));
-    const auto previous = reinterpret_cast<WNDPROC>(GetPropW(dialog, L"BrelquinPreviousProc"));
-    if (message == WM_COMMAND && LOWORD(wParam) == IDOK && request != nullptr)
-        fitBuffer(dialog, *request);
-    if (message == WM_NCDESTROY) {
-        RemovePropW(dialog, kRequest);
-        RemovePropW(dialog, L"BrelquinPreviousProc");
-        SetWindowLongPtrW(dialog, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous));
-    }
-    return CallWindowProcW(previous, dialog, message, wParam, lParam);
+LRESULT fitBufferAtOk(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, void* request) {
+    if (message == WM_COMMAND && LOWORD(wParam) == IDOK)
+        fitBuffer(dialog, *static_cast<Request*>(request));
+    return DefSubclassProc(dialog, message, wParam, lParam);
 }
 
 // The hook's own dialog is a child of the open-file dialog; through it the dialog's OK is seen
@@ -52,11 +45,7 @@ LRESULT CALLBACK dialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
 UINT_PTR CALLBACK hookProc(HWND hook, UINT message, WPARAM, LPARAM lParam) {
     if (message != WM_INITDIALOG) return 0;
     auto* request = reinterpret_cast<Request*>(reinterpret_cast<OPENFILENAMEW*>(lParam)->lCustData);
-    const HWND dialog = GetParent(hook);
-    SetPropW(dialog, kRequest, request);
-    const LONG_PTR previous =
-        SetWindowLongPtrW(dialog, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(dialogProc));
-    SetPropW(dialog, L"BrelquinPreviousProc", reinterpret_cast<HANDLE>(previous));
+    subclass(GetParent(hook), fitBufferAtOk, request);
     return 0;
 }
 
