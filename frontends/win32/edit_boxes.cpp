@@ -1,16 +1,10 @@
 #include "frontends/win32/edit_boxes.h"
 
 #include "frontends/win32/wide_text.h"
+#include "frontends/win32/window_text.h"
 
 namespace brelquin {
 namespace {
-
-std::wstring windowText(HWND window) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(
-        GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
 
 // Puts `more` after the control's last character without touching what it holds already.
 void appendToControl(HWND box, std::string_view more) {

@@ -20,17 +20,16 @@ bool isInstalled(const wchar_t* face) {
     wanted.lfCharSet = DEFAULT_CHARSET;
     lstrcpynW(wanted.lfFaceName, face, LF_FACESIZE);
     bool found = false;
-    HDC screen = GetDC(nullptr);
-    EnumFontFamiliesExW(screen, &wanted, noteFound, reinterpret_cast<LPARAM>(&found), 0);
-    ReleaseDC(nullptr, screen);
+    const WindowDC screen;
+    EnumFontFamiliesExW(screen.get(), &wanted, noteFound, reinterpret_cast<LPARAM>(&found), 0);
     return found;
 }
 
-HFONT createFont(const std::wstring& face, int characterHeight) {
+Font createFont(const std::wstring& face, int characterHeight) {
     // A negative height asks for the character height rather than the cell height.
-    return CreateFontW(-characterHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                       DEFAULT_PITCH | FF_DONTCARE, face.c_str());
+    return Font(CreateFontW(-characterHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                            DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                            DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face.c_str()));
 }
 
 }  // namespace
@@ -50,31 +49,28 @@ std::wstring installedFace(FontFace face) {
     return name;
 }
 
-HFONT createUnitFont(FontFace face, int characterHeight) {
+Font createUnitFont(FontFace face, int characterHeight) {
     return createFont(installedFace(face), characterHeight);
 }
 
 bool hasGlyphs(HFONT font, const std::wstring& text) {
-    HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ previous = SelectObject(dc, font);
+    const MemoryDC dc;
+    const SelectedObject selected(dc.get(), font);
     std::wstring glyphs(text.size(), L'\0');
     const DWORD done =
-        GetGlyphIndicesW(dc, text.c_str(), static_cast<int>(text.size()),
+        GetGlyphIndicesW(dc.get(), text.c_str(), static_cast<int>(text.size()),
                          reinterpret_cast<WORD*>(glyphs.data()), GGI_MARK_NONEXISTING_GLYPHS);
-    SelectObject(dc, previous);
-    DeleteDC(dc);
     return done == text.size() && glyphs.find(static_cast<wchar_t>(0xFFFF)) == std::wstring::npos;
 }
 
-HFONT createDefaultGuiFont(const Scale& scale) {
+Font createDefaultGuiFont(const Scale& scale) {
     LOGFONTW guiFont{};
     GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof guiFont, &guiFont);
     guiFont.lfWeight = FW_NORMAL;
     // The stock font is made for the system's DPI, which need not be the window's.
     guiFont.lfHeight = MulDiv(guiFont.lfHeight, scale.dpi(), systemScale().dpi());
-    HFONT font = CreateFontIndirectW(&guiFont);
-    if (hasGlyphs(font, L"第一步选择文件夹")) return font;
-    DeleteObject(font);
+    Font font(CreateFontIndirectW(&guiFont));
+    if (hasGlyphs(font.get(), L"第一步选择文件夹")) return font;
     return createUnitFont(kHanGuiFont.face, scale(kHanGuiFont.pixelHeight));
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/window_description.h"
+#include "frontends/win32/gdi_handles.h"
 #include "frontends/win32/scale.h"
 
 namespace brelquin {
@@ -17,13 +18,13 @@ namespace brelquin {
 std::wstring installedFace(FontFace face);
 
 // Weight 400, not italic, underlined or struck out; `characterHeight` is the height of the
-// characters without the internal leading. The caller deletes the font.
-HFONT createUnitFont(FontFace face, int characterHeight);
+// characters without the internal leading.
+Font createUnitFont(FontFace face, int characterHeight);
 
 // The system's default GUI font when it has glyphs for Han characters, as on a Chinese system;
 // otherwise 宋体 at 12 pixels, which is what a Chinese system's default GUI font is; either at the
-// scale's DPI. The caller deletes the font.
-HFONT createDefaultGuiFont(const Scale& scale);
+// scale's DPI.
+Font createDefaultGuiFont(const Scale& scale);
 
 // True when the font has a glyph of its own for every character of `text`.
 bool hasGlyphs(HFONT font, const std::wstring& text);

@@ -107,35 +107,34 @@ MainWindow::MainWindow() {
     SetWindowPos(window_, nullptr, 0, 0, outer.cx, outer.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     makeFonts();
-    buildUnits();
+    // A window without one of its units is a window that failed: the start-up stops with its
+    // error box then, as when the window itself cannot be made.
+    if (!buildUnits()) abandon();
 }
 
 MainWindow::~MainWindow() {
     if (window_ != nullptr) DestroyWindow(window_);
-    deleteFonts();
+}
+
+void MainWindow::abandon() {
+    // Never shown, so its end is not the program's: no quit message, which would close the error
+    // box that follows at once.
+    SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+    DestroyWindow(std::exchange(window_, nullptr));
 }
 
 void MainWindow::makeFonts() {
     defaultFont_ = createDefaultGuiFont(scale_);
 }
 
-void MainWindow::deleteFonts() {
-    if (defaultFont_ != nullptr) DeleteObject(defaultFont_);
-    defaultFont_ = nullptr;
-    for (const auto& [choice, font] : fonts_) DeleteObject(font);
-    fonts_.clear();
-}
-
 void MainWindow::rescale(const Scale& scale, const RECT& outer) {
     scale_ = scale;
     // The units let go of the old fonts only once they have the new ones.
-    HFONT oldDefault = std::exchange(defaultFont_, nullptr);
-    auto oldFonts = std::exchange(fonts_, {});
+    const Font oldDefault = std::exchange(defaultFont_, nullptr);
+    const auto oldFonts = std::exchange(fonts_, {});
     makeFonts();
     for (const UnitDescription& unit : mainWindowDescription().units)
         fit(unit, controls_.at(unit.name));
-    if (oldDefault != nullptr) DeleteObject(oldDefault);
-    for (const auto& [choice, font] : oldFonts) DeleteObject(font);
     SetWindowPos(window_, nullptr, outer.left, outer.top, outer.right - outer.left,
                  outer.bottom - outer.top, SWP_NOZORDER | SWP_NOACTIVATE);
     InvalidateRect(window_, nullptr, TRUE);
@@ -153,11 +152,13 @@ void MainWindow::fit(const UnitDescription& unit, HWND control) {
     }
 }
 
-void MainWindow::buildUnits() {
+bool MainWindow::buildUnits() {
     const WindowDescription& description = mainWindowDescription();
     for (const UnitDescription& unit : description.units) {
         const HWND parent = unit.parent.empty() ? window_ : controls_.at(unit.parent);
-        controls_[unit.name] = createUnit(unit, parent, controlId(unit.name));
+        const HWND control = createUnit(unit, parent, controlId(unit.name));
+        if (control == nullptr) return false;
+        controls_[unit.name] = control;
     }
     stackUnits();
     for (const UnitDescription& unit : description.units)
@@ -166,6 +167,7 @@ void MainWindow::buildUnits() {
                 ->setFocusWhenDisabled(controls_.at(unit.focusWhenDisabled));
 
     units_ = assembleUnits(editByName_, labelByName_, buttonByName_, listByName_);
+    return true;
 }
 
 HWND MainWindow::createUnit(const UnitDescription& unit, HWND parent, int id) {
@@ -175,6 +177,7 @@ HWND MainWindow::createUnit(const UnitDescription& unit, HWND parent, int id) {
     HWND control = CreateWindowExW(kind.exStyle, kind.className, text.c_str(), kind.style, 0, 0, 0,
                                    0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                                    GetModuleHandleW(nullptr), nullptr);
+    if (control == nullptr) return nullptr;
     // The classic look, with its sunken three-dimensional edges, whatever the system's theme.
     SetWindowTheme(control, L"", L"");
     if (unit.textColour)
@@ -224,10 +227,10 @@ HWND MainWindow::createUnit(const UnitDescription& unit, HWND parent, int id) {
 }
 
 HFONT MainWindow::fontFor(const FontChoice& font) {
-    if (font.face == FontFace::Default) return defaultFont_;
-    HFONT& made = fonts_[{font.face, font.pixelHeight}];
+    if (font.face == FontFace::Default) return defaultFont_.get();
+    Font& made = fonts_[{font.face, font.pixelHeight}];
     if (made == nullptr) made = createUnitFont(font.face, scale_(font.pixelHeight));
-    return made;
+    return made.get();
 }
 
 // Win32 keeps one order of the children for both the stacking and the dialog manager's Tab

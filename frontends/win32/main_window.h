@@ -13,6 +13,7 @@
 
 #include "core/units.h"
 #include "core/window_description.h"
+#include "frontends/win32/gdi_handles.h"
 #include "frontends/win32/scale.h"
 #include "frontends/win32/unit_paint.h"
 
@@ -22,7 +23,8 @@ class MainWindow {
   public:
     static constexpr const wchar_t* kClassName = L"BrelquinMainWindow";
 
-    // Creates the window with all its units, hidden; handle() is nullptr when that failed.
+    // Creates the window with all its units, hidden; handle() is nullptr when the window or one
+    // of its units could not be made.
     MainWindow();
     ~MainWindow();  // destroys the window unless it was closed
     MainWindow(const MainWindow&) = delete;
@@ -50,16 +52,19 @@ class MainWindow {
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT paintControl(HDC dc, HWND control);
+    // The unit's control; nullptr when the system refused to make it.
     HWND createUnit(const UnitDescription& unit, HWND parent, int id);
     // Places the unit and gives it its font, both at the window's scale.
     void fit(const UnitDescription& unit, HWND control);
     // The window and every unit at a new DPI, the window at the place the system chose.
     void rescale(const Scale& scale, const RECT& outer);
     void makeFonts();
-    void deleteFonts();
     HFONT fontFor(const FontChoice& font);
     void stackUnits();
-    void buildUnits();
+    // False when a unit could not be made.
+    bool buildUnits();
+    // Destroys the window made so far, which then counts as not made.
+    void abandon();
 
     HWND window_ = nullptr;
     std::map<std::string_view, HWND> controls_;
@@ -68,8 +73,8 @@ class MainWindow {
     HWND lastFocus_ = nullptr;  // the unit that had the focus when the window was last active
     bool actionRunning_ = false;
     Scale scale_;
-    HFONT defaultFont_ = nullptr;
-    std::map<std::pair<FontFace, int>, HFONT> fonts_;
+    Font defaultFont_;
+    std::map<std::pair<FontFace, int>, Font> fonts_;
     std::vector<std::unique_ptr<EditBox>> editBoxes_;
     std::vector<std::unique_ptr<Label>> labels_;
     std::vector<std::unique_ptr<Button>> buttons_;

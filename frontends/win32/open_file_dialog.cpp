@@ -8,6 +8,7 @@
 
 #include "frontends/win32/file_filter.h"
 #include "frontends/win32/message_box.h"
+#include "frontends/win32/subclassing.h"
 #include "frontends/win32/wide_text.h"
 
 namespace brelquin {
@@ -16,7 +17,6 @@ namespace {
 // Enough for the names of a usual choice; a larger one grows the buffer before the dialog fills
 // it.
 constexpr std::size_t kStartCharacters = 32768;
-constexpr const wchar_t* kRequest = L"BrelquinOpenFileRequest";
 
 struct Request {
     OPENFILENAMEW dialog{};
@@ -55,31 +55,24 @@ bool changesTheChoice(UINT message, WPARAM wParam, LPARAM lParam) {
     return false;
 }
 
-LRESULT CALLBACK dialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* request = static_cast<Request*>(GetPropW(dialog, kRequest));
-    const auto previous = reinterpret_cast<WNDPROC>(GetPropW(dialog, L"BrelquinPreviousProc"));
-    if (request != nullptr && message == WM_COMMAND && changesTheChoice(message, wParam, lParam))
-        fitBuffer(dialog, *request);
-    if (message == WM_NCDESTROY) {
-        RemovePropW(dialog, kRequest);
-        RemovePropW(dialog, L"BrelquinPreviousProc");
-        SetWindowLongPtrW(dialog, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous));
-    }
-    return CallWindowProcW(previous, dialog, message, wParam, lParam);
+LRESULT fitBufferToTheChoice(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam,
+                             void* request) {
+    if (message == WM_COMMAND && changesTheChoice(message, wParam, lParam))
+        fitBuffer(dialog, *static_cast<Request*>(request));
+    return DefSubclassProc(dialog, message, wParam, lParam);
 }
 
 // The hook's own dialog is a child of the open-file dialog; through it the dialog's OK is seen
 // before the dialog handles it, and its notifications of what the user selects.
 UINT_PTR CALLBACK hookProc(HWND hook, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NOTIFY && changesTheChoice(message, wParam, lParam)) {
-        const HWND dialog = GetParent(hook);
-        auto* request = static_cast<Request*>(GetPropW(dialog, kRequest));
-        if (request == nullptr) return 0;
-        fitBuffer(dialog, *request);
         // The structure that the notification points to is the one the dialog fills; should it
         // be a copy of the program's, it gets the grown buffer too.
         OPENFILENAMEW* shown = reinterpret_cast<OFNOTIFYW*>(lParam)->lpOFN;
-        if (shown != nullptr && shown != &request->dialog) {
+        auto* request = shown ? reinterpret_cast<Request*>(shown->lCustData) : nullptr;
+        if (request == nullptr) return 0;
+        fitBuffer(GetParent(hook), *request);
+        if (shown != &request->dialog) {
             shown->lpstrFile = request->dialog.lpstrFile;
             shown->nMaxFile = request->dialog.nMaxFile;
         }
@@ -87,11 +80,7 @@ UINT_PTR CALLBACK hookProc(HWND hook, UINT message, WPARAM wParam, LPARAM lParam
     }
     if (message != WM_INITDIALOG) return 0;
     auto* request = reinterpret_cast<Request*>(reinterpret_cast<OPENFILENAMEW*>(lParam)->lCustData);
-    const HWND dialog = GetParent(hook);
-    SetPropW(dialog, kRequest, request);
-    const LONG_PTR previous =
-        SetWindowLongPtrW(dialog, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(dialogProc));
-    SetPropW(dialog, L"BrelquinPreviousProc", reinterpret_cast<HANDLE>(previous));
+    subclass(GetParent(hook), fitBufferToTheChoice, request);
     return 0;
 }
 

@@ -63,7 +63,6 @@ ProgressWindow::~ProgressWindow() {
     // The owner first, so that it takes the activation back from the closing window.
     if (owner_ != nullptr) EnableWindow(owner_, TRUE);
     DestroyWindow(window_);
-    DeleteObject(font_);
 }
 
 void ProgressWindow::create() {
@@ -94,7 +93,7 @@ void ProgressWindow::create() {
     count_ = child(L"STATIC", SS_NOPREFIX, {12, 36, kWidth - 24, 20});
     bar_ = child(PROGRESS_CLASSW, 0, {12, 62, kWidth - 24, 22});
     for (HWND control : {item_, count_})
-        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
     SendMessageW(bar_, PBM_SETRANGE32, 0, kBarSteps);
 }
 

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "core/dialogs.h"
+#include "frontends/win32/gdi_handles.h"
 
 namespace brelquin {
 
@@ -41,7 +42,7 @@ class ProgressWindow : public Progress {
     HWND item_ = nullptr;
     HWND count_ = nullptr;
     HWND bar_ = nullptr;
-    HFONT font_ = nullptr;
+    Font font_;
 };
 
 }  // namespace brelquin

@@ -1,5 +1,7 @@
 #include "frontends/win32/scale.h"
 
+#include "frontends/win32/gdi_handles.h"
+
 namespace brelquin {
 namespace {
 
@@ -37,9 +39,7 @@ Scale scaleOf(HWND window) {
 Scale systemScale() {
     static const auto dpiForSystem = newerFunction<DpiForSystem>("GetDpiForSystem");
     if (dpiForSystem != nullptr) return Scale(static_cast<int>(dpiForSystem()));
-    HDC screen = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
-    ReleaseDC(nullptr, screen);
+    const int dpi = GetDeviceCaps(WindowDC().get(), LOGPIXELSX);
     return Scale(dpi > 0 ? dpi : Scale::kBaseDpi);
 }
 

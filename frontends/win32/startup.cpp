@@ -1,7 +1,6 @@
 #include "frontends/win32/startup.h"
 
 #include <commctrl.h>
-#include <ole2.h>
 
 #include "core/error_stop.h"
 #include "frontends/win32/bindings.h"
@@ -14,7 +13,7 @@ void Win32FrontEnd::initialise() {
     setErrorBox(showErrorBox);
     // The shell's folder picker and the accessibility annotations need a single-threaded
     // apartment.
-    OleInitialize(nullptr);
+    ole_.emplace();
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX),
                                         ICC_STANDARD_CLASSES | ICC_PROGRESS_CLASS};
     InitCommonControlsEx(&controls);

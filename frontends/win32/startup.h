@@ -5,6 +5,7 @@
 
 #include "core/dialogs.h"
 #include "core/lifecycle.h"
+#include "frontends/win32/com_handles.h"
 #include "frontends/win32/main_window.h"
 
 namespace brelquin {
@@ -23,6 +24,8 @@ class Win32FrontEnd : public FrontEnd {
 
   private:
     Dialogs& dialogs_;
+    // Before the window, so that the window goes first.
+    std::optional<OleSession> ole_;
     std::optional<MainWindow> window_;
 };
 

@@ -56,9 +56,7 @@ LOGFONTW fontOf(HWND control) {
 
 LOGFONTW defaultGuiFont() {
     LOGFONTW font{};
-    HFONT made = createDefaultGuiFont(Scale());
-    GetObjectW(made, sizeof font, &font);
-    DeleteObject(made);
+    GetObjectW(createDefaultGuiFont(Scale()).get(), sizeof font, &font);
     return font;
 }
 
@@ -270,9 +268,7 @@ TEST_F(WindowAtStart, EveryTextShowsInAFaceWithItsGlyphs) {
         EXPECT_TRUE(
             hasGlyphs(reinterpret_cast<HFONT>(SendMessageW(c, WM_GETFONT, 0, 0)), wide(unit.text)));
     }
-    HFONT song = createUnitFont(FontFace::Song, 16);
-    EXPECT_TRUE(hasGlyphs(song, L"个文件命名起始编号"));
-    DeleteObject(song);
+    EXPECT_TRUE(hasGlyphs(createUnitFont(FontFace::Song, 16).get(), L"个文件命名起始编号"));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 //   --child=error-box         the same with the program's own error box
 //   --child=report-window FILE  the window up and a progress window over it, their numbers
 //                               (window_report.h) written into FILE
+//   --child=refused-unit UNIT  the program itself, with the system refusing to make the unit's
+//                              control
 //   --child=pass FOLDER       the program itself, its folder choice answered with FOLDER and its
 //                             file choice with every file there; the message boxes and the
 //                             progress window are the real ones
@@ -23,6 +25,7 @@
 #include "frontends/win32/win32_dialogs.h"
 #include "support/child_process.h"
 #include "support/fake_dialogs.h"
+#include "support/refused_control.h"
 #include "support/window_report.h"
 
 namespace brelquin::test {
@@ -63,6 +66,11 @@ int runChild(int argc, wchar_t** argv) {
         return runProgram(program);
     }
     FakeDialogs dialogs;
+    if (mode == L"refused-unit" && argc >= 3) {
+        const RefusedControl refused(MainWindow::controlId(utf8(argv[2])));
+        Win32FrontEnd program(dialogs);
+        return runProgram(program);  // the start-up's error stop ends the process
+    }
     Win32FrontEnd frontEnd(dialogs);
     frontEnd.initialise();
     if (mode == L"report-window" && argc >= 3) {

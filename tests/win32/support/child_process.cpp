@@ -42,7 +42,7 @@ std::wstring thisProgram() {
 
 HWND waitForWindow(DWORD processId, const wchar_t* className, DWORD timeoutMs) {
     const ULONGLONG deadline = GetTickCount64() + timeoutMs;
-    while (GetTickCount64() < deadline) {
+    do {
         for (HWND window = FindWindowExW(nullptr, nullptr, className, nullptr); window != nullptr;
              window = FindWindowExW(nullptr, window, className, nullptr)) {
             DWORD owner = 0;
@@ -50,7 +50,7 @@ HWND waitForWindow(DWORD processId, const wchar_t* className, DWORD timeoutMs) {
             if (owner == processId && IsWindowVisible(window)) return window;
         }
         Sleep(20);
-    }
+    } while (GetTickCount64() < deadline);
     return nullptr;
 }
 

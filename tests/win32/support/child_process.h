@@ -31,7 +31,8 @@ class ChildProcess {
 // This test program's own path.
 std::wstring thisProgram();
 
-// The window of the class that the process shows, once it shows it; nullptr after `timeoutMs`.
+// The window of the class that the process shows, once it shows it; nullptr after `timeoutMs`
+// (after one look for 0).
 HWND waitForWindow(DWORD processId, const wchar_t* className, DWORD timeoutMs = 20000);
 
 // The child side: runs the mode named by "--child=MODE" (child_main.cpp); the exit code.

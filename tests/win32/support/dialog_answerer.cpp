@@ -62,14 +62,6 @@ void cancelAll(DWORD processId) {
 
 }  // namespace
 
-std::wstring windowText(HWND window) {
-    const int length = static_cast<int>(SendMessageW(window, WM_GETTEXTLENGTH, 0, 0));
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(
-        SendMessageW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()))));
-    return text;
-}
-
 std::vector<HWND> openDialogs(DWORD processId) {
     Search search{processId, {}};
     EnumWindows(collectDialog, reinterpret_cast<LPARAM>(&search));

@@ -21,6 +21,8 @@
 #include <string>
 #include <thread>
 
+#include "frontends/win32/window_text.h"
+
 namespace brelquin::test {
 
 using DialogMatch = std::function<bool(HWND dialog)>;
@@ -64,7 +66,6 @@ std::wstring staticTexts(HWND dialog);
 std::wstring messageText(HWND box);
 // A message box with an icon beside its text.
 bool showsIcon(HWND box);
-std::wstring windowText(HWND window);
 // The visible dialogs of the process.
 std::vector<HWND> openDialogs(DWORD processId = GetCurrentProcessId());
 

@@ -3,10 +3,10 @@
 #include <windows.h>
 
 #include <commctrl.h>
-#include <ole2.h>
 
 #include <string_view>
 
+#include "frontends/win32/com_handles.h"
 #include "support/child_process.h"
 #include "support/test_program.h"
 
@@ -21,7 +21,7 @@ std::optional<int> runAsChild(int argc, wchar_t** argv) {
 
 int runWithControls(int&, wchar_t**, int (*runTests)()) {
     SetConsoleOutputCP(CP_UTF8);
-    OleInitialize(nullptr);
+    const OleSession ole;
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX),
                                         ICC_STANDARD_CLASSES | ICC_PROGRESS_CLASS};
     InitCommonControlsEx(&controls);

@@ -1,7 +1,9 @@
 #include "support/window_fixture.h"
 
 #include "frontends/win32/bindings.h"
+#include "frontends/win32/gdi_handles.h"
 #include "frontends/win32/wide_text.h"
+#include "frontends/win32/window_text.h"
 
 namespace brelquin::test {
 
@@ -16,14 +18,12 @@ Painted paintOf(HWND control) {
     UINT message = WM_CTLCOLORSTATIC;  // labels, frames and read-only boxes
     if (std::wstring(kind) == L"ListBox") message = WM_CTLCOLORLISTBOX;
     if (std::wstring(kind) == L"Edit" && !(style & ES_READONLY)) message = WM_CTLCOLOREDIT;
-    HDC dc = CreateCompatibleDC(nullptr);
-    SetTextColor(dc, RGB(1, 2, 3));
-    SetBkColor(dc, RGB(4, 5, 6));
-    SendMessageW(GetParent(control), message, reinterpret_cast<WPARAM>(dc),
+    const MemoryDC dc;
+    SetTextColor(dc.get(), RGB(1, 2, 3));
+    SetBkColor(dc.get(), RGB(4, 5, 6));
+    SendMessageW(GetParent(control), message, reinterpret_cast<WPARAM>(dc.get()),
                  reinterpret_cast<LPARAM>(control));
-    const Painted painted{GetTextColor(dc), GetBkColor(dc)};
-    DeleteDC(dc);
-    return painted;
+    return {GetTextColor(dc.get()), GetBkColor(dc.get())};
 }
 
 void WindowFixture::SetUp() {
@@ -119,11 +119,7 @@ std::string WindowFixture::focused() const {
 }
 
 std::wstring WindowFixture::controlText(std::string_view unit) const {
-    const HWND c = control(unit);
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(c)) + 1, L'\0');
-    text.resize(
-        static_cast<std::size_t>(GetWindowTextW(c, text.data(), static_cast<int>(text.size()))));
-    return text;
+    return windowText(control(unit));
 }
 
 }  // namespace brelquin::test

@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "frontends/win32/gdi_handles.h"
 #include "frontends/win32/progress.h"
 
 namespace brelquin::test {
@@ -84,13 +85,11 @@ std::optional<WindowReport> fromText(const std::string& text) {
 }
 
 int fontCellHeight(HWND control) {
-    HDC dc = GetDC(control);
-    HGDIOBJ previous =
-        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+    const WindowDC dc(control);
+    const SelectedObject font(dc.get(),
+                              reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
     TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
-    SelectObject(dc, previous);
-    ReleaseDC(control, dc);
+    GetTextMetricsW(dc.get(), &metrics);
     return metrics.tmHeight;
 }
 
