@@ -22,7 +22,8 @@ class FixedText {
         part.copy(bytes_ + size_, part.size());
         size_ += part.size();
     }
-    void appendNumber(long long number) {
+    template <typename Number>
+    void appendNumber(Number number) {
         char digits[24];
         const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
         append({digits, static_cast<std::size_t>(end - digits)});
@@ -50,9 +51,7 @@ void composeErrorText(FixedText& text, int number, std::string_view message) {
 
 void composeMemoryMessage(FixedText& text, unsigned long long bytes) {
     text.append("分配 ");
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, bytes).ptr;
-    text.append({digits, static_cast<std::size_t>(end - digits)});
+    text.appendNumber(bytes);
     text.append(" 字节内存失败!");
 }
 
