@@ -1,5 +1,6 @@
 #include "renaming/rename_pass.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -15,13 +16,11 @@ std::string renameAll(Dialogs& dialogs, const TextList& currentFiles, const Text
     const long long n = entryCount(newNames);
     const std::unique_ptr<Progress> progress = dialogs.progress("文件整理", n);
     std::string errorLines;
-    auto refused = unrenamable.begin();
     for (long long i = 1; i <= n; ++i) {
         const std::string& current = currentFiles.entry(i);
         const std::string& next = newNames.entry(i);
         progress->step(i, current);
-        while (refused != unrenamable.end() && *refused < i) ++refused;
-        const bool mayRename = refused == unrenamable.end() || *refused != i;
+        const bool mayRename = !std::binary_search(unrenamable.begin(), unrenamable.end(), i);
         if (!mayRename || !renameWithoutReplacing(current, next))
             errorLines.append(
                 concat({"\r\n错误：文件", current, "重命名为", next, "时出现错误。\r\n"}));
