@@ -19,9 +19,7 @@ bool givenBackExactly(std::string_view text) {
         const char c = text[i];
         if (c == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')) return false;
         if (c == '\n' && (i == 0 || text[i - 1] != '\r')) return false;
-        if (c == '\xE2' && text.substr(i, 2) == "\xE2\x80" && i + 2 < text.size() &&
-            (text[i + 2] == '\xA8' || text[i + 2] == '\xA9'))
-            return false;
+        if (text.compare(i, 3, "\u2028") == 0 || text.compare(i, 3, "\u2029") == 0) return false;
     }
     return true;
 }
