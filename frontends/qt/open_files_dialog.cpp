@@ -80,12 +80,12 @@ void OpenFilesDialog::showEvent(QShowEvent* event) {
     QLineEdit* field = nameField(*this);
     if (!field) return;  // the desktop's own dialog
     showBusyOnLargeSelections(*this);
-    connect(field, &QLineEdit::textEdited, this,
-            [this](const QString& text) { typedText_ = text; });
+    const auto typed = [this](const QString& text) { typedText_ = text; };
+    connect(field, &QLineEdit::textEdited, this, typed);
     // Qt's own dialog where no native one was asked against but none is offered either.
     if (!view_) useNoExtensionView();
     // Without Qt's connections found, only keys and input methods count as typing.
-    checkSelectionsInLinearTime(*this, [this](const QString& text) { typedText_ = text; });
+    checkSelectionsInLinearTime(*this, typed);
     if (view_) {
         // The list of types shows descriptions only; its position names the type.
         if (auto* types = findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) {
