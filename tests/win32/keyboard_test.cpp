@@ -36,7 +36,9 @@ TEST_F(Keyboard, TabVisitsTheUnitsThatTakeTheFocusInOrderAndShiftTabGoesBack) {
 }
 
 TEST_F(Keyboard, TabSkipsDisabledButtons) {
-    SetFocus(control("列表框1"));
+    ASSERT_EQ(focused(), "编辑框1");
+    for (int i = 0; i < 3; ++i) press(VK_TAB);
+    ASSERT_EQ(focused(), "列表框1");
     press(VK_TAB);
     EXPECT_EQ(focused(), "编辑框2");
     press(VK_TAB);
@@ -158,7 +160,9 @@ TEST_F(EnterAndSpace, ReturnAfterThePreviewAndTabToTheStartButtonRenamesNothing)
 }
 
 TEST_F(Keyboard, SpaceOnAButtonClicksIt) {
-    SetFocus(control("按钮1"));
+    ASSERT_EQ(focused(), "编辑框1");
+    press(VK_TAB);
+    ASSERT_EQ(focused(), "按钮1");
     press(VK_SPACE);
     EXPECT_EQ(fake.folderTitles.size(), 1u);
     EXPECT_TRUE(enabled("按钮2"));
