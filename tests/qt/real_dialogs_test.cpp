@@ -328,6 +328,19 @@ TEST_F(RealOpenFileDialog, TheListTheNameFieldAndTheOpenButtonFollowEachOther) {
             steps.push_back({field->text(), names, open->isEnabled()});
         };
         ASSERT_EQ(shownNames(dialog, 4).size(), 4);
+        // The model sorts its rows a moment after they arrive; the user selects the sorted list.
+        auto listedFiles = [&] {
+            QStringList files;
+            const QModelIndex root = view->rootIndex();
+            for (int row = 0; row < view->model()->rowCount(root); ++row)
+                files << view->model()->index(row, 0, root).data().toString();
+            files.removeAll(QStringLiteral("子文件夹"));
+            return files;
+        };
+        const QStringList sorted = {QStringLiteral("a.jpg"), QStringLiteral("B.JPG"),
+                                    QStringLiteral("相片3.jpg")};
+        ASSERT_TRUE(QTest::qWaitFor([&] { return listedFiles() == sorted; }))
+            << listedFiles().join(QStringLiteral(", ")).toStdString();
         selectAllInList(dialog);
         note();
         typeIntoNameField(dialog, quotedNames({QStringLiteral("a.jpg"), QStringLiteral("B.JPG")}));
