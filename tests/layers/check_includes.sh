@@ -1,54 +1,112 @@
 #!/usr/bin/env bash
-# The layers below the front ends name no toolkit header, no layer includes one above it, and no
-# include steps around the include paths by a relative path. Every build runs it before it
-# compiles anything (see cmake/layers.cmake), so that such an include fails the build on every
-# platform and this says which line is wrong.
+# Every include of the program runs downward: a layer of cmake/layers.txt names headers of its own
+# folder and of the folders below it that the list gives, and of no other folder of the program; a
+# layer that another layer may include names no toolkit; no include steps around this by a
+# relative path. Every build runs it before it compiles anything (see cmake/layers.cmake), so that
+# such an include fails the build on every platform and this says which line is wrong. It also
+# compares .clang-tidy's header filter with the list.
+#   tests/layers/check_includes.sh SOURCE_ROOT
 set -euo pipefail
 cd "$1"
 status=0
 complain() { echo "$1"; status=1; }
 sources=(--include='*.h' --include='*.cpp')
 
-# folder, then the include prefixes it must not use
-rules=(
-    "core:selection/ renaming/ bindings/ platform/ frontends/"
-    "platform:selection/ renaming/ bindings/ frontends/"
-    "selection:bindings/ frontends/"
-    "renaming:bindings/ frontends/"
-    "bindings:frontends/"
-    "frontends/qt:frontends/win32/"
-    "frontends/win32:frontends/qt/"
-    # The tests that run in every build: no front end.
-    "tests/core:frontends/"
-    "tests/platform:frontends/"
-    "tests/actions:frontends/"
-    "tests/support:frontends/"
-)
-for rule in "${rules[@]}"; do
-    folder=${rule%%:*}
-    [ -d "$folder" ] || continue
-    for prefix in ${rule#*:}; do
-        while IFS= read -r hit; do complain "upward include: $hit"; done \
-            < <(grep -rnE "${sources[@]}" "#[[:space:]]*include[[:space:]]*[\"<]$prefix" "$folder" || true)
+layers=()
+declare -A may_include
+while read -r folder below; do
+    [[ -z $folder || $folder == \#* ]] && continue
+    layers+=("$folder")
+    may_include[$folder]="$folder $below"
+done <cmake/layers.txt
+# The front ends: the layers that no other layer may include.
+top=()
+for folder in "${layers[@]}"; do
+    lower=" "
+    for other in "${layers[@]}"; do
+        [ "$other" = "$folder" ] || lower+="${may_include[$other]#"$other"} "
     done
+    [[ $lower == *" $folder "* ]] || top+=("$folder")
 done
-# A relative path such as "../frontends/…" is found beside the including file, whatever the
-# include path shows.
-for folder in core platform selection renaming bindings frontends; do
-    while IFS= read -r hit; do complain "relative include: $hit"; done \
-        < <(grep -rnE "${sources[@]}" '#[[:space:]]*include[[:space:]]*["<][^">]*\.\./' "$folder" || true)
-done
-# Nor a toolkit.
-for folder in tests/core tests/platform tests/actions tests/support; do
-    while IFS= read -r hit; do complain "toolkit header in a test of every build: $hit"; done \
-        < <(grep -rnE "${sources[@]}" '#[[:space:]]*include[[:space:]]*<Q' "$folder" || true)
-done
-# The operating system's own headers belong in platform/ alone.
-for folder in core platform selection renaming bindings; do
+
+# Each include line of the layers' sources, as file:line:text, judged by the layer of its file.
+existing=()
+for folder in "${layers[@]}"; do [ -d "$folder" ] && existing+=("$folder"); done
+[ ${#existing[@]} -ne 0 ] || existing=(/dev/null)
+rules=$(for folder in "${layers[@]}"; do echo "$folder ${may_include[$folder]}"; done)
+while IFS= read -r finding; do complain "$finding"; done < <(
+    grep -rnE "${sources[@]}" '^[[:space:]]*#[[:space:]]*include' "${existing[@]}" |
+        awk -v rules="$rules" '
+        BEGIN {
+            n = split(rules, lines, "\n")
+            for (i = 1; i <= n; i++) {
+                count = split(lines[i], words, " ")
+                layer[i] = words[1]
+                for (j = 2; j <= count; j++) allowed[words[1], words[j]] = 1
+                program[words[1]] = 1
+            }
+            program["tests"] = program["bench"] = program["resources"] = 1
+        }
+        {
+            file = $0; sub(/:.*/, "", file)
+            # The layer of the file: the longest folder of the list that holds it.
+            own = ""
+            for (i = 1; i <= n; i++)
+                if (index(file, layer[i] "/") == 1 && length(layer[i]) > length(own)) own = layer[i]
+            text = $0; sub(/^[^:]*:[0-9]+:/, "", text)
+            if (!match(text, /#[[:space:]]*include[[:space:]]*["<][^">]*[">]/)) {
+                print "include that names no header plainly: " $0; next
+            }
+            spec = substr(text, RSTART, RLENGTH); sub(/^#[[:space:]]*include[[:space:]]*/, "", spec)
+            quoted = substr(spec, 1, 1) == "\""
+            name = substr(spec, 2, length(spec) - 2)
+            # "../frontends/…" is found beside the including file, whatever the include path shows.
+            if (name ~ /(^|\/)\.\.\//) { print "relative include: " $0; next }
+            # A name without a folder is one beside the including file, or a library header.
+            if (name !~ /\//) next
+            # The folder it names: the longest folder of the list that it starts with, or else its
+            # first part.
+            named = ""
+            for (i = 1; i <= n; i++)
+                if (index(name, layer[i] "/") == 1 && length(layer[i]) > length(named)) named = layer[i]
+            if (named == "") { named = name; sub(/\/.*/, "", named) }
+            if (named == own || ((own, named) in allowed)) next
+            # A quoted name is the program'"'"'s own; a bracketed one only when it names a folder of
+            # the program.
+            if (quoted || (named in program)) print "upward include: " $0
+        }'
+)
+
+# The layers below the front ends name no toolkit, and the operating system's own headers belong
+# in platform/ alone.
+for folder in "${layers[@]}"; do
+    [[ " ${top[*]} " == *" $folder "* ]] && continue
+    [ -d "$folder" ] || continue
     pattern='#[[:space:]]*include[[:space:]]*<(Q|windows\.h)'
     [ "$folder" = platform ] && pattern='#[[:space:]]*include[[:space:]]*<Q'
     while IFS= read -r hit; do complain "toolkit header below the front ends: $hit"; done \
         < <(grep -rnE "${sources[@]}" "$pattern" "$folder" || true)
 done
-[ $status -eq 0 ] && echo "every include runs downward; core, platform and the actions name no toolkit"
+
+# The tests that run in every build: no front end, no toolkit.
+for folder in tests/core tests/platform tests/actions tests/support; do
+    [ -d "$folder" ] || continue
+    for front_end in "${top[@]}"; do
+        while IFS= read -r hit; do complain "front end in a test of every build: $hit"; done \
+            < <(grep -rnE "${sources[@]}" "#[[:space:]]*include[[:space:]]*[\"<]$front_end/" \
+                "$folder" || true)
+    done
+    while IFS= read -r hit; do complain "toolkit header in a test of every build: $hit"; done \
+        < <(grep -rnE "${sources[@]}" '#[[:space:]]*include[[:space:]]*<Q' "$folder" || true)
+done
+
+# .clang-tidy cannot read the list: its header filter must name exactly these folders.
+expected="HeaderFilterRegex: '/($(IFS='|' && echo "${layers[*]}"))/'"
+if ! grep -qxF "$expected" .clang-tidy; then
+    complain ".clang-tidy: the header filter is not the list of cmake/layers.txt; it should read
+  $expected"
+fi
+
+[ $status -eq 0 ] &&
+    echo "every include runs downward; the layers below the front ends name no toolkit"
 exit $status
