@@ -102,7 +102,8 @@ class Folder {
     ~Folder() {
         if (fd_ >= 0) close(fd_);
     }
-    void open(int fd) { fd_ = fd; }
+    // Takes over `fd`, a descriptor that was opened elsewhere (or -1).
+    void adopt(int fd) { fd_ = fd; }
     int fd() const { return fd_; }
 
   private:
@@ -161,7 +162,7 @@ int openFolder(const std::string& path) {
 struct Place {
     int folder = AT_FDCWD;
     std::string name;
-    std::string folderName;  // the folder itself, looked up in `folder`
+    std::string folderPath;  // the path of the name's folder itself, looked up in `folder`
 };
 
 // A path that the system takes whole is looked up from the working folder, which costs no open;
@@ -169,7 +170,7 @@ struct Place {
 std::optional<Place> placeOf(const std::string& path, Folder& opened) {
     // With "/." the folder's own last name is followed when it is a symbolic link.
     if (path.size() < PATH_MAX) return Place{AT_FDCWD, path, folderOf(path) + "/."};
-    opened.open(openFolder(folderOf(path)));
+    opened.adopt(openFolder(folderOf(path)));
     if (opened.fd() < 0) return std::nullopt;
     return Place{opened.fd(), nameOf(path), "."};
 }
@@ -183,7 +184,7 @@ bool sameFile(const FileStatus& a, const FileStatus& b) {
 }
 
 bool sameFolder(const Place& a, const Place& b) {
-    return a.folder == b.folder && a.folderName == b.folderName;
+    return a.folder == b.folder && a.folderPath == b.folderPath;
 }
 
 // The file system (or an old kernel) does not offer the no-replace rename at all.
@@ -207,8 +208,8 @@ bool linksRefused(int error, const FileStatus& file) {
 // a second name is made, since one that cannot go leaves the file under both.
 bool mayRemoveName(const Place& place, const FileStatus& entry) {
     FileStatus folder;
-    if (calls.status(place.folder, place.folderName.c_str(), &folder) != 0) return false;
-    if (calls.mayChangeFolder(place.folder, place.folderName.c_str()) != 0) return false;
+    if (calls.status(place.folder, place.folderPath.c_str(), &folder) != 0) return false;
+    if (calls.mayChangeFolder(place.folder, place.folderPath.c_str()) != 0) return false;
     const uid_t user = calls.effectiveUser();
     // In a sticky folder only the owner of the entry or of the folder removes it, and root.
     const bool othersInStickyFolder =
@@ -270,7 +271,7 @@ bool renameOntoReservation(const Place& from, const Place& to) {
 // Where the file system refuses the no-replace flag (FUSE servers such as ntfs-3g and bindfs,
 // NFS, old kernels): a hard link under the new name, which fails when the name is taken, then the
 // old name removed. This is two steps: a crash between them leaves the file under both names.
-bool renameWithoutTheFlag(const Place& from, const Place& to, const FileStatus& file) {
+bool renameInTwoSteps(const Place& from, const Place& to, const FileStatus& file) {
     if (!mayRemoveName(from, file)) return false;
     if (!sameFolder(from, to) && !mayRemoveName(to, file)) return false;
     if (calls.link(from.folder, from.name.c_str(), to.folder, to.name.c_str()) == 0)
@@ -305,7 +306,7 @@ bool renameWithoutReplacing(const std::string& from, const std::string& to) {
     // The usual pair shares its folder, opened once if at all.
     std::optional<Place> target;
     if (source->folder != AT_FDCWD && folderOf(to) == folderOf(from))
-        target = Place{source->folder, nameOf(to), source->folderName};
+        target = Place{source->folder, nameOf(to), source->folderPath};
     else
         target = placeOf(to, toFolder);
     if (!target) return false;
@@ -323,7 +324,7 @@ bool renameWithoutReplacing(const std::string& from, const std::string& to) {
                               target->name.c_str()) == 0)
         return true;
     if (!flagRefused(errno)) return false;
-    return renameWithoutTheFlag(*source, *target, file);
+    return renameInTwoSteps(*source, *target, file);
 }
 
 }  // namespace brelquin
