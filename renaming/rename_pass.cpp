@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/shown_text.h"
 #include "platform/file_rename.h"
 
 namespace brelquin {
@@ -22,8 +23,8 @@ std::string renameAll(Dialogs& dialogs, const TextList& currentFiles, const Text
         progress->step(i, current);
         const bool mayRename = !std::binary_search(unrenamable.begin(), unrenamable.end(), i);
         if (!mayRename || !renameWithoutReplacing(current, next))
-            errorLines.append(
-                concat({"\r\n错误：文件", current, "重命名为", next, "时出现错误。\r\n"}));
+            errorLines.append(concat({"\r\n错误：文件", shownOnOneLine(current), "重命名为",
+                                      shownOnOneLine(next), "时出现错误。\r\n"}));
     }
     return errorLines;
 }

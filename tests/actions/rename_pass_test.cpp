@@ -180,6 +180,40 @@ TEST_F(RenamePass, GivesTheProgressIndicatorEachFileBeforeItsRename) {
     EXPECT_EQ(temp.onDisk("相片"), (Names{"1.jpg=相片/a.jpg", "2.jpg=相片/b.jpg"}));
 }
 
+// Names that hold characters that break a line (Windows names can hold NEL, U+2028 and U+2029 too):
+// the boxes and the log show each file on its one line, with the breaks as visible stand-ins, while
+// the lists and the renames keep the exact bytes.
+TEST_F(RenamePass, EachFileKeepsToItsOneLineInTheBoxesAndTheLog) {
+    temp.makeFolder("相\u2029片");
+    write("相\u2029片/a\u2028b.jpg");
+    write("相\u2029片/c\u0085.jpg");
+    const Names picked{path("相\u2029片/a\u2028b.jpg"), path("相\u2029片/c\u0085.jpg"),
+                       path("相\u2029片/gone\r\n.jpg")};
+    dialogs.folderAnswers = {path("相\u2029片")};
+    click("按钮1");
+    EXPECT_EQ(units().编辑框1.text(), path("相\u00B6片"));
+    units().编辑框3.setText("jpg");
+    dialogs.openFilesAnswers = {picked};
+    click("按钮2");
+    EXPECT_EQ(units().标签2.caption(), "3个文件");
+    EXPECT_EQ(units().编辑框2.text(),
+              lines({path("相\u00B6片/a\u21B5b.jpg"), path("相\u00B6片/c\u2424.jpg"),
+                     path("相\u00B6片/gone\u240D\u240A.jpg")}));
+    click("按钮3");
+    EXPECT_EQ(units().编辑框4.text(), lines({path("相\u00B6片/1.jpg"), path("相\u00B6片/2.jpg"),
+                                             path("相\u00B6片/3.jpg")}));
+    units().日志框.setText("");
+    click("按钮4");
+
+    EXPECT_EQ(units().日志框.text(), "\r\n错误：文件" + path("相\u00B6片/gone\u240D\u240A.jpg") +
+                                         "重命名为" + path("相\u00B6片/3.jpg") +
+                                         "时出现错误。\r\n" + kCompletionLine);
+    EXPECT_EQ(state.folderText, path("相\u2029片"));
+    EXPECT_EQ(entries(state.currentFiles), picked);
+    EXPECT_EQ(temp.onDisk("相\u2029片"),
+              (Names{"1.jpg=相\u2029片/a\u2028b.jpg", "2.jpg=相\u2029片/c\u0085.jpg"}));
+}
+
 TEST_F(RenamePass, RunsOnlyWhileTheStartButtonIsEnabled) {
     write("相片/a.jpg");
     state.currentFiles = TextList(Names{path("相片/a.jpg")});
