@@ -6,8 +6,10 @@
 #include <unistd.h>
 #include <cerrno>
 #include <cstdio>
+#include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 #if !defined(__APPLE__)
 #include <sys/sysmacros.h>
@@ -192,16 +194,63 @@ bool flagRefused(int error) {
     return error == EINVAL || error == ENOSYS || error == ENOTSUP || error == EOPNOTSUPP;
 }
 
-// The file system has no hard links (FAT and exFAT through FUSE, which answer EPERM). EPERM is
-// also the answer of protected hard links (fs.protected_hardlinks) for a file of another owner:
+// The file system may have no hard links (FAT and exFAT through FUSE, which answer EPERM). EPERM
+// is also the answer of protected hard links (fs.protected_hardlinks) for a file of another owner:
 // that is a refusal of this file, not of links, so it counts only where it cannot be that, for
-// the file's owner and for root.
+// the file's owner and for root; for them it is then asked of the file system (linksMade()).
 bool linksRefused(int error, const FileStatus& file) {
     if (error == EPERM) {
         const uid_t user = calls.effectiveUser();
         return user == 0 || file.owner == user;
     }
     return error == ENOSYS || error == ENOTSUP || error == EOPNOTSUPP;
+}
+
+// A folder by its file system's identity: the same folder under any path.
+using FolderId = std::pair<dev_t, ino_t>;
+// Whether hard links are made in a folder, as far as it is known: for the renames of one batch
+// (RenameBatch) while it lives, else for one rename.
+using LinkAnswers = std::map<FolderId, bool>;
+std::optional<LinkAnswers> batchAnswers;
+int openBatches = 0;
+
+// A question to ask of a folder, and where its answer goes.
+struct LinkQuestion {
+    LinkAnswers& answers;
+    FolderId folder;
+};
+
+std::optional<FolderId> folderId(const Place& place) {
+    FileStatus folder;
+    if (calls.status(place.folder, place.folderPath.c_str(), &folder) != 0) return std::nullopt;
+    return FolderId{folder.device, folder.inode};
+}
+
+// A FUSE server links with its own credentials, so EPERM for the owner or root may still be the
+// refusal of this one file (bindfs with a server that maps the user as the owner, or runs as root,
+// over protected hard links). Whether the file system makes links is asked of a file of the
+// rename's own: its reservation (see below), linked once under a name of the program's beside it,
+// and that name removed again. Nothing when the answer is neither yes nor no.
+std::optional<bool> linksMade(const Place& to, const FileStatus& reservation) {
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        // Beside the new name, in the folder that `to.folderPath` names.
+        const std::string probe = to.folderPath + "/.brelquin-link-test-" +
+                                  std::to_string(getpid()) + "-" + std::to_string(attempt);
+        if (calls.link(to.folder, to.name.c_str(), to.folder, probe.c_str()) == 0) {
+            // Removed only while it is still the reservation or what the new name holds now.
+            FileStatus linked, now;
+            if (calls.status(to.folder, probe.c_str(), &linked) == 0 &&
+                (sameFile(linked, reservation) ||
+                 (calls.status(to.folder, to.name.c_str(), &now) == 0 && sameFile(linked, now))))
+                calls.unlink(to.folder, probe.c_str());
+            return true;
+        }
+        if (errno == EEXIST) continue;  // another file has that name: try the next one
+        if (errno == EPERM || errno == ENOSYS || errno == ENOTSUP || errno == EOPNOTSUPP)
+            return false;
+        return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 // Whether the system will let a name of `entry` go from the folder of `place` again. Asked before
@@ -252,17 +301,26 @@ bool stillReserved(const Place& to, const FileStatus& reservation) {
 // removing it; closing it takes the server a round trip, so the proof that it is still ours comes
 // after that, as the last call before the rename. What another program does between those two
 // calls, or through a descriptor that it opened before the proof, is the one thing not seen.
-bool renameOntoReservation(const Place& from, const Place& to) {
+// With a question, whether the new name's folder makes hard links is asked first, and the file
+// fails with EPERM unless it makes none.
+bool renameOntoReservation(const Place& from, const Place& to,
+                           const std::optional<LinkQuestion>& question = std::nullopt) {
     const int reserved = calls.createExclusive(to.folder, to.name.c_str());
     if (reserved < 0) return false;
     FileStatus reservation;
     const bool made = calls.status(reserved, "", &reservation) == 0;
+    bool linksMissing = true;
+    if (question) {
+        const std::optional<bool> links = made ? linksMade(to, reservation) : std::nullopt;
+        if (links) question->answers[question->folder] = *links;
+        linksMissing = links == false;
+    }
     calls.closeFile(reserved);
-    const bool ours = made && stillReserved(to, reservation);
+    const bool ours = made && linksMissing && stillReserved(to, reservation);
     if (ours &&
         calls.renameReplacing(from.folder, from.name.c_str(), to.folder, to.name.c_str()) == 0)
         return true;
-    const int error = ours ? errno : EEXIST;
+    const int error = !linksMissing ? EPERM : ours ? errno : EEXIST;
     if (made && stillReserved(to, reservation)) calls.unlink(to.folder, to.name.c_str());
     errno = error;
     return false;
@@ -276,11 +334,33 @@ bool renameInTwoSteps(const Place& from, const Place& to, const FileStatus& file
     if (!sameFolder(from, to) && !mayRemoveName(to, file)) return false;
     if (calls.link(from.folder, from.name.c_str(), to.folder, to.name.c_str()) == 0)
         return removeOldName(from, to, file);
-    if (!linksRefused(errno, file)) return false;
+    const int error = errno;
+    if (!linksRefused(error, file)) return false;
+    if (error != EPERM) return renameOntoReservation(from, to);
+    // The owner's or root's EPERM: asked of the folder once, unless it is known.
+    const std::optional<FolderId> folder = folderId(to);
+    if (!folder) return false;
+    LinkAnswers once;
+    LinkAnswers& answers = batchAnswers ? *batchAnswers : once;
+    const auto known = answers.find(*folder);
+    if (known == answers.end())
+        return renameOntoReservation(from, to, LinkQuestion{answers, *folder});
+    if (known->second) {
+        errno = EPERM;
+        return false;
+    }
     return renameOntoReservation(from, to);
 }
 
 }  // namespace
+
+RenameBatch::RenameBatch() {
+    if (openBatches++ == 0) batchAnswers.emplace();
+}
+
+RenameBatch::~RenameBatch() {
+    if (--openBatches == 0) batchAnswers.reset();
+}
 
 RenameSystemCalls systemRenameCalls() {
     return kSystemCalls;

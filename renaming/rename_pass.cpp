@@ -16,6 +16,7 @@ std::string renameAll(Dialogs& dialogs, const TextList& currentFiles, const Text
                       const std::vector<long long>& unrenamable) {
     const long long n = entryCount(newNames);
     const std::unique_ptr<Progress> progress = dialogs.progress("文件整理", n);
+    [[maybe_unused]] const RenameBatch batch;  // each folder's file system asked once a pass
     std::string errorLines;
     for (long long i = 1; i <= n; ++i) {
         const std::string& current = currentFiles.entry(i);
