@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/error_stop.h"
+#include "core/shown_text.h"
 
 namespace brelquin {
 
@@ -34,7 +35,10 @@ long long entryCount(const TextList& list) {
 
 std::string linesOf(const TextList& list) {
     std::string lines;
-    for (long long k = 1; k <= entryCount(list); ++k) lines.append(list.entry(k)).append("\r\n");
+    for (long long k = 1; k <= entryCount(list); ++k) {
+        appendShownOnOneLine(lines, list.entry(k));
+        lines.append("\r\n");
+    }
     return lines;
 }
 

@@ -51,7 +51,8 @@ class TextList {
 // The number of entries of a list; 0 for a list without entries.
 long long entryCount(const TextList& list);
 
-// Every entry followed by "\r\n", in order: a box's lines for the list, as one block.
+// Every entry followed by "\r\n", in order: a box's lines for the list, as one block, each entry
+// on its one line (shown_text.h).
 std::string linesOf(const TextList& list);
 
 // The length of a text in bytes.

@@ -18,6 +18,21 @@ namespace brelquin {
 // (file_rename_posix.cpp says when).
 bool renameWithoutReplacing(const std::string& from, const std::string& to);
 
+// The renames made while a batch lives (a pass) share what they learn of each folder's file
+// system, so that they ask it once: on Linux and macOS, whether it makes hard links where one was
+// refused (file_rename_posix.cpp). Batches may nest; the answers go with the outermost.
+class RenameBatch {
+  public:
+#ifdef _WIN32
+    RenameBatch() = default;  // the renames on Windows ask the file system nothing
+#else
+    RenameBatch();
+    ~RenameBatch();
+#endif
+    RenameBatch(const RenameBatch&) = delete;
+    RenameBatch& operator=(const RenameBatch&) = delete;
+};
+
 #ifndef _WIN32
 // What the rename needs to know of a directory entry.
 struct FileStatus {

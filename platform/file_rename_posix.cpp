@@ -6,8 +6,10 @@
 #include <unistd.h>
 #include <cerrno>
 #include <cstdio>
+#include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 #if !defined(__APPLE__)
 #include <sys/sysmacros.h>
@@ -102,7 +104,8 @@ class Folder {
     ~Folder() {
         if (fd_ >= 0) close(fd_);
     }
-    void open(int fd) { fd_ = fd; }
+    // Takes over `fd`, a descriptor that was opened elsewhere (or -1).
+    void adopt(int fd) { fd_ = fd; }
     int fd() const { return fd_; }
 
   private:
@@ -161,7 +164,7 @@ int openFolder(const std::string& path) {
 struct Place {
     int folder = AT_FDCWD;
     std::string name;
-    std::string folderName;  // the folder itself, looked up in `folder`
+    std::string folderPath;  // the path of the name's folder itself, looked up in `folder`
 };
 
 // A path that the system takes whole is looked up from the working folder, which costs no open;
@@ -169,7 +172,7 @@ struct Place {
 std::optional<Place> placeOf(const std::string& path, Folder& opened) {
     // With "/." the folder's own last name is followed when it is a symbolic link.
     if (path.size() < PATH_MAX) return Place{AT_FDCWD, path, folderOf(path) + "/."};
-    opened.open(openFolder(folderOf(path)));
+    opened.adopt(openFolder(folderOf(path)));
     if (opened.fd() < 0) return std::nullopt;
     return Place{opened.fd(), nameOf(path), "."};
 }
@@ -183,7 +186,7 @@ bool sameFile(const FileStatus& a, const FileStatus& b) {
 }
 
 bool sameFolder(const Place& a, const Place& b) {
-    return a.folder == b.folder && a.folderName == b.folderName;
+    return a.folder == b.folder && a.folderPath == b.folderPath;
 }
 
 // The file system (or an old kernel) does not offer the no-replace rename at all.
@@ -191,10 +194,10 @@ bool flagRefused(int error) {
     return error == EINVAL || error == ENOSYS || error == ENOTSUP || error == EOPNOTSUPP;
 }
 
-// The file system has no hard links (FAT and exFAT through FUSE, which answer EPERM). EPERM is
-// also the answer of protected hard links (fs.protected_hardlinks) for a file of another owner:
+// The file system may have no hard links (FAT and exFAT through FUSE, which answer EPERM). EPERM
+// is also the answer of protected hard links (fs.protected_hardlinks) for a file of another owner:
 // that is a refusal of this file, not of links, so it counts only where it cannot be that, for
-// the file's owner and for root.
+// the file's owner and for root; for them it is then asked of the file system (linksMade()).
 bool linksRefused(int error, const FileStatus& file) {
     if (error == EPERM) {
         const uid_t user = calls.effectiveUser();
@@ -203,12 +206,59 @@ bool linksRefused(int error, const FileStatus& file) {
     return error == ENOSYS || error == ENOTSUP || error == EOPNOTSUPP;
 }
 
+// A folder by its file system's identity: the same folder under any path.
+using FolderId = std::pair<dev_t, ino_t>;
+// Whether hard links are made in a folder, as far as it is known: for the renames of one batch
+// (RenameBatch) while it lives, else for one rename.
+using LinkAnswers = std::map<FolderId, bool>;
+std::optional<LinkAnswers> batchAnswers;
+int openBatches = 0;
+
+// A question to ask of a folder, and where its answer goes.
+struct LinkQuestion {
+    LinkAnswers& answers;
+    FolderId folder;
+};
+
+std::optional<FolderId> folderId(const Place& place) {
+    FileStatus folder;
+    if (calls.status(place.folder, place.folderPath.c_str(), &folder) != 0) return std::nullopt;
+    return FolderId{folder.device, folder.inode};
+}
+
+// A FUSE server links with its own credentials, so EPERM for the owner or root may still be the
+// refusal of this one file (bindfs with a server that maps the user as the owner, or runs as root,
+// over protected hard links). Whether the file system makes links is asked of a file of the
+// rename's own: its reservation (see below), linked once under a name of the program's beside it,
+// and that name removed again. Nothing when the answer is neither yes nor no.
+std::optional<bool> linksMade(const Place& to, const FileStatus& reservation) {
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        // Beside the new name, in the folder that `to.folderPath` names.
+        const std::string probe = to.folderPath + "/.brelquin-link-test-" +
+                                  std::to_string(getpid()) + "-" + std::to_string(attempt);
+        if (calls.link(to.folder, to.name.c_str(), to.folder, probe.c_str()) == 0) {
+            // Removed only while it is still the reservation or what the new name holds now.
+            FileStatus linked, now;
+            if (calls.status(to.folder, probe.c_str(), &linked) == 0 &&
+                (sameFile(linked, reservation) ||
+                 (calls.status(to.folder, to.name.c_str(), &now) == 0 && sameFile(linked, now))))
+                calls.unlink(to.folder, probe.c_str());
+            return true;
+        }
+        if (errno == EEXIST) continue;  // another file has that name: try the next one
+        if (errno == EPERM || errno == ENOSYS || errno == ENOTSUP || errno == EOPNOTSUPP)
+            return false;
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 // Whether the system will let a name of `entry` go from the folder of `place` again. Asked before
 // a second name is made, since one that cannot go leaves the file under both.
 bool mayRemoveName(const Place& place, const FileStatus& entry) {
     FileStatus folder;
-    if (calls.status(place.folder, place.folderName.c_str(), &folder) != 0) return false;
-    if (calls.mayChangeFolder(place.folder, place.folderName.c_str()) != 0) return false;
+    if (calls.status(place.folder, place.folderPath.c_str(), &folder) != 0) return false;
+    if (calls.mayChangeFolder(place.folder, place.folderPath.c_str()) != 0) return false;
     const uid_t user = calls.effectiveUser();
     // In a sticky folder only the owner of the entry or of the folder removes it, and root.
     const bool othersInStickyFolder =
@@ -251,17 +301,26 @@ bool stillReserved(const Place& to, const FileStatus& reservation) {
 // removing it; closing it takes the server a round trip, so the proof that it is still ours comes
 // after that, as the last call before the rename. What another program does between those two
 // calls, or through a descriptor that it opened before the proof, is the one thing not seen.
-bool renameOntoReservation(const Place& from, const Place& to) {
+// With a question, whether the new name's folder makes hard links is asked first, and the file
+// fails with EPERM unless it makes none.
+bool renameOntoReservation(const Place& from, const Place& to,
+                           const std::optional<LinkQuestion>& question = std::nullopt) {
     const int reserved = calls.createExclusive(to.folder, to.name.c_str());
     if (reserved < 0) return false;
     FileStatus reservation;
     const bool made = calls.status(reserved, "", &reservation) == 0;
+    bool linksMissing = true;
+    if (question) {
+        const std::optional<bool> links = made ? linksMade(to, reservation) : std::nullopt;
+        if (links) question->answers[question->folder] = *links;
+        linksMissing = links == false;
+    }
     calls.closeFile(reserved);
-    const bool ours = made && stillReserved(to, reservation);
+    const bool ours = made && linksMissing && stillReserved(to, reservation);
     if (ours &&
         calls.renameReplacing(from.folder, from.name.c_str(), to.folder, to.name.c_str()) == 0)
         return true;
-    const int error = ours ? errno : EEXIST;
+    const int error = !linksMissing ? EPERM : ours ? errno : EEXIST;
     if (made && stillReserved(to, reservation)) calls.unlink(to.folder, to.name.c_str());
     errno = error;
     return false;
@@ -270,16 +329,38 @@ bool renameOntoReservation(const Place& from, const Place& to) {
 // Where the file system refuses the no-replace flag (FUSE servers such as ntfs-3g and bindfs,
 // NFS, old kernels): a hard link under the new name, which fails when the name is taken, then the
 // old name removed. This is two steps: a crash between them leaves the file under both names.
-bool renameWithoutTheFlag(const Place& from, const Place& to, const FileStatus& file) {
+bool renameInTwoSteps(const Place& from, const Place& to, const FileStatus& file) {
     if (!mayRemoveName(from, file)) return false;
     if (!sameFolder(from, to) && !mayRemoveName(to, file)) return false;
     if (calls.link(from.folder, from.name.c_str(), to.folder, to.name.c_str()) == 0)
         return removeOldName(from, to, file);
-    if (!linksRefused(errno, file)) return false;
+    const int error = errno;
+    if (!linksRefused(error, file)) return false;
+    if (error != EPERM) return renameOntoReservation(from, to);
+    // The owner's or root's EPERM: asked of the folder once, unless it is known.
+    const std::optional<FolderId> folder = folderId(to);
+    if (!folder) return false;
+    LinkAnswers once;
+    LinkAnswers& answers = batchAnswers ? *batchAnswers : once;
+    const auto known = answers.find(*folder);
+    if (known == answers.end())
+        return renameOntoReservation(from, to, LinkQuestion{answers, *folder});
+    if (known->second) {
+        errno = EPERM;
+        return false;
+    }
     return renameOntoReservation(from, to);
 }
 
 }  // namespace
+
+RenameBatch::RenameBatch() {
+    if (openBatches++ == 0) batchAnswers.emplace();
+}
+
+RenameBatch::~RenameBatch() {
+    if (--openBatches == 0) batchAnswers.reset();
+}
 
 RenameSystemCalls systemRenameCalls() {
     return kSystemCalls;
@@ -305,7 +386,7 @@ bool renameWithoutReplacing(const std::string& from, const std::string& to) {
     // The usual pair shares its folder, opened once if at all.
     std::optional<Place> target;
     if (source->folder != AT_FDCWD && folderOf(to) == folderOf(from))
-        target = Place{source->folder, nameOf(to), source->folderName};
+        target = Place{source->folder, nameOf(to), source->folderPath};
     else
         target = placeOf(to, toFolder);
     if (!target) return false;
@@ -323,7 +404,7 @@ bool renameWithoutReplacing(const std::string& from, const std::string& to) {
                               target->name.c_str()) == 0)
         return true;
     if (!flagRefused(errno)) return false;
-    return renameWithoutTheFlag(*source, *target, file);
+    return renameInTwoSteps(*source, *target, file);
 }
 
 }  // namespace brelquin

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/shown_text.h"
 #include "platform/file_rename.h"
 
 namespace brelquin {
@@ -15,6 +16,7 @@ std::string renameAll(Dialogs& dialogs, const TextList& currentFiles, const Text
                       const std::vector<long long>& unrenamable) {
     const long long n = entryCount(newNames);
     const std::unique_ptr<Progress> progress = dialogs.progress("文件整理", n);
+    [[maybe_unused]] const RenameBatch batch;  // each folder's file system asked once a pass
     std::string errorLines;
     for (long long i = 1; i <= n; ++i) {
         const std::string& current = currentFiles.entry(i);
@@ -22,8 +24,8 @@ std::string renameAll(Dialogs& dialogs, const TextList& currentFiles, const Text
         progress->step(i, current);
         const bool mayRename = !std::binary_search(unrenamable.begin(), unrenamable.end(), i);
         if (!mayRename || !renameWithoutReplacing(current, next))
-            errorLines.append(
-                concat({"\r\n错误：文件", current, "重命名为", next, "时出现错误。\r\n"}));
+            errorLines.append(concat({"\r\n错误：文件", shownOnOneLine(current), "重命名为",
+                                      shownOnOneLine(next), "时出现错误。\r\n"}));
     }
     return errorLines;
 }

@@ -10,26 +10,42 @@ bool isAsciiLetter(char32_t c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-// A character that a Qt pattern carries as itself: Qt splits patterns at spaces and cannot parse
-// a filter whose pattern holds characters outside a small ASCII set, and brackets start a class.
-bool isPlainPatternChar(char32_t c) {
-    return (c >= '0' && c <= '9') || c == '*' || c == '?' || c == '.' || c == '_' || c == '-';
+// A character that a Qt filter carries as itself: the set that Qt's dialogs parse between the
+// parentheses of "description (patterns)", without the space, which separates patterns there, and
+// without the brackets, which start a class.
+bool isCarried(char32_t c) {
+    return (c >= '0' && c <= '9') || QStringView(u"_.,*?+;#-@{}/!<>$%&=^~:|").contains(QChar(c));
 }
 
-// "*.jpg" -> "*.[jJ][pP][gG]": listed whatever the letter case, as the naming rule matches the
-// extension, also by dialogs that match case-sensitively. Any other character becomes "?", so
-// that the file still shows up rather than the whole filter failing to parse.
-QString qtPattern(const QString& pattern) {
-    QString result;
+// The pattern in Qt's filter syntax and as an exact wildcard: "*.jpg" -> "*.[jJ][pP][gG]", listed
+// whatever the letter case, as the naming rule matches the extension, also by dialogs that match
+// case-sensitively. A character that Qt's filter syntax cannot carry becomes "?" in the first, so
+// that the file still shows up rather than the whole filter failing to parse, and stays in the
+// second.
+struct Pattern {
+    QString qt, exact;
+    bool widened = false;  // `qt` lists more than `exact`
+};
+
+Pattern patternsFor(const QString& pattern) {
+    Pattern result;
     for (const char32_t c : pattern.toUcs4()) {
+        QString same;
         if (isAsciiLetter(c)) {
             const QChar letter(static_cast<char16_t>(c));
-            result += QLatin1Char('[') + letter.toLower() + letter.toUpper() + QLatin1Char(']');
-        } else if (isPlainPatternChar(c)) {
-            result += QChar(static_cast<char16_t>(c));
+            same = QLatin1Char('[') + letter.toLower() + letter.toUpper() + QLatin1Char(']');
+        } else if (c == '[' || c == ']') {
+            same = QLatin1Char('[') + QChar(static_cast<char16_t>(c)) + QLatin1Char(']');
+        } else if (isCarried(c)) {
+            same = QChar(static_cast<char16_t>(c));
         } else {
-            result += QLatin1Char('?');
+            result.qt += QLatin1Char('?');
+            result.exact += QString::fromUcs4(&c, 1);
+            result.widened = true;
+            continue;
         }
+        result.qt += same;
+        result.exact += same;
     }
     return result;
 }
@@ -40,16 +56,20 @@ std::vector<NameFilter> nameFilters(const std::string& filterText) {
     std::vector<NameFilter> filters;
     for (const FilterPair& pair : filterPairs(filterText)) {
         NameFilter filter;
+        QStringList qtPatterns;
         const QString patterns = fromUtf8(pair.pattern);
         for (const QString& p : patterns.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
             if (p.trimmed() == QLatin1String("*.")) {
-                filter.withoutExtension = true;
-            } else {
-                filter.patterns << qtPattern(p.trimmed());
+                filter.withoutExtension = filter.viewMatches = true;
+                continue;
             }
+            const Pattern pattern = patternsFor(p.trimmed());
+            qtPatterns << pattern.qt;
+            filter.patterns << pattern.exact;
+            filter.viewMatches = filter.viewMatches || pattern.widened;
         }
         const QStringList shown =
-            filter.withoutExtension ? QStringList{QStringLiteral("*")} : filter.patterns;
+            filter.withoutExtension ? QStringList{QStringLiteral("*")} : qtPatterns;
         filter.qtFilter = fromUtf8(pair.description) + QLatin1String(" (") +
                           shown.join(QLatin1Char(' ')) + QLatin1Char(')');
         filters.push_back(std::move(filter));

@@ -12,15 +12,23 @@ struct NameFilter {
     QString qtFilter;  // "description (patterns)", as Qt's dialog takes it
     // The pair asks, with "*.", for the files that have no extension. Qt reads "*." as "names
     // that end in a dot", and its patterns cannot say "no dot", so `qtFilter` then lists every
-    // file and the dialog's view hides those with an extension itself (see no_extension_view.h).
+    // file.
     bool withoutExtension = false;
-    QStringList patterns;  // the Qt patterns of `qtFilter` other than that one
+    // `qtFilter` lists more files than the pair asks for: for the files without an extension, or
+    // for a pattern with characters that Qt's filter syntax cannot carry. The dialog's view then
+    // hides the others itself (see no_extension_view.h).
+    bool viewMatches = false;
+    // The pair's patterns other than "*.", as wildcards that match exactly the files the pair asks
+    // for, case-sensitively: ASCII letters as "[jJ]", every other character as itself.
+    QStringList patterns;
 };
 
 // The pairs of the filter text (see core/filter_text.h). Each pair becomes "description
-// (patterns)", the patterns split at ";"; their ASCII letters match either case, and characters
-// that Qt's filter syntax cannot carry (spaces, brackets, anything beyond ASCII) match any one
-// character. An empty filter text gives no filter at all.
+// (patterns)", the patterns split at ";"; "*" and "?" are wildcards, ASCII letters match either
+// case, and every other character stands for itself: brackets escaped as "[[]" and "[]]", and
+// those that Qt's filter syntax cannot carry at all (spaces, parentheses, anything beyond ASCII)
+// as "?", with the dialog's view to match them exactly (`viewMatches`). An empty filter text gives
+// no filter at all.
 std::vector<NameFilter> nameFilters(const std::string& filterText);
 
 // The `qtFilter` of each of nameFilters(filterText).

@@ -38,11 +38,42 @@ std::string FolderEntries::pathOf(const QString& path) {
     return bytesOf(path);
 }
 
+// The folder's path as bytes: the parts that Qt shows without loss are their own bytes; another is
+// the one entry of its parent folder that shows so, and where there are none or several, so is
+// the folder: gone, or not to be told apart from a namesake.
+FolderEntries::Folder FolderEntries::locate(const QString& path) {
+    Folder f;
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    if (!mayBeLossy(path) || slash < 0 || slash == path.size() - 1) {
+        f.bytes = bytesOf(path);
+        // A relative path has no folder to look in for its bytes.
+        if (mayBeLossy(path)) f.match = Match::Several;
+        return f;
+    }
+    const QString shown = path.mid(slash + 1);
+    const Folder& parent = folder(slash == 0 ? QStringLiteral("/") : path.left(slash));
+    f.match = parent.match;
+    f.bytes = joined(parent.bytes, bytesOf(shown));
+    if (parent.match != Match::Exact) return f;
+    const auto name = parent.names.constFind(shown);
+    if (name == parent.names.cend()) {
+        f.match = Match::None;
+    } else if (name->several) {
+        // A zero byte makes the path name nothing, as for a file's name (see find()).
+        f.match = Match::Several;
+        f.bytes = joined(parent.bytes, std::string(1, '\0') + bytesOf(shown));
+    } else {
+        f.bytes = joined(parent.bytes, name->bytes);
+    }
+    return f;
+}
+
 const FolderEntries::Folder& FolderEntries::folder(const QString& path) {
     const auto known = folders_.constFind(path);
     if (known != folders_.cend()) return *known;
-    Folder& f = folders_[path];
-    f.bytes = bytesOf(path);
+    // Found before it is stored: finding it may read and store the folders on its way.
+    Folder& f = *folders_.insert(path, locate(path));
+    if (f.match != Match::Exact) return f;
     // A folder that cannot be read has no entries to match: its names are then "gone".
     const std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(f.bytes.c_str()), closedir);
     if (!dir) return f;
@@ -67,6 +98,7 @@ FolderEntries::Found FolderEntries::find(const QString& path) {
 FolderEntries::Found FolderEntries::find(const QString& folderPath, const QString& shown) {
     if (folderPath.isEmpty()) return {Match::None, bytesOf(shown)};
     const Folder& f = folder(folderPath);
+    if (f.match == Match::Several) return {Match::Several, joined(f.bytes, bytesOf(shown))};
     const auto name = f.names.constFind(shown);
     if (name == f.names.cend()) return {Match::None, joined(f.bytes, bytesOf(shown))};
     if (!name->several) {

@@ -2,7 +2,8 @@
 // Finds the byte names of files again from the paths that a Qt dialog returns. Qt decodes file
 // names as UTF-8 and puts U+FFFD in place of what is not, so a path that it returns may name
 // another file than the one the user saw, or none: "a\xff.jpg" comes back as "a\uFFFD.jpg", which
-// is the name of another file when one is called so.
+// is the name of another file when one is called so. The same holds for every folder on the way
+// ("b\xff/a.jpg" comes back as "b\uFFFD/a.jpg"), so each part of a path is found again so.
 
 #include <QHash>
 #include <QString>
@@ -13,9 +14,11 @@ namespace brelquin {
 class FolderEntries {
   public:
     enum class Match {
-        Exact,    // one entry of the folder shows as the name: `path` holds its bytes
-        None,     // no entry shows so (the file is gone): `path` is the path as shown, missing
-        Several,  // entries that Qt cannot tell apart: `path` names no file at all
+        Exact,    // one entry shows as each part of the path: `path` holds their bytes
+        None,     // no entry shows as some part (the file is gone): `path` is as found up to
+                  // there, then as shown, and names no file
+        Several,  // entries that Qt cannot tell apart, for the name or a folder on the way:
+                  // `path` names no file at all
     };
     struct Found {
         Match match;
@@ -42,10 +45,14 @@ class FolderEntries {
         bool several = false;
     };
     struct Folder {
-        std::string bytes;           // the folder's path as Qt opens it
+        std::string bytes;           // the folder's path, each part found again by its bytes
+        Match match = Match::Exact;  // how the parts were found; only Exact lists entries
         QHash<QString, Name> names;  // the entries, keyed by what Qt shows for them
     };
+    // The folder at `path`, read on its first use; a folder on the way is read only where Qt may
+    // have shown a part of the path for other bytes.
     const Folder& folder(const QString& path);
+    Folder locate(const QString& path);
 
     QHash<QString, Folder> folders_;
 };

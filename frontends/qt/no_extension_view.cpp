@@ -5,10 +5,11 @@
 namespace brelquin {
 
 void NoExtensionView::useFilter(const NameFilter& filter) {
-    active_ = filter.withoutExtension;
+    active_ = filter.viewMatches;
+    withoutExtension_ = filter.withoutExtension;
     others_.clear();
     for (const QString& pattern : filter.patterns)
-        others_.push_back(QRegularExpression::fromWildcard(pattern, Qt::CaseInsensitive));
+        others_.push_back(QRegularExpression::fromWildcard(pattern, Qt::CaseSensitive));
     invalidateFilter();
 }
 
@@ -19,7 +20,7 @@ bool NoExtensionView::filterAcceptsRow(int sourceRow, const QModelIndex& sourceP
     const QModelIndex index = files->index(sourceRow, 0, sourceParent);
     if (files->isDir(index)) return true;
     const QString name = files->fileName(index);
-    if (hasNoExtension(name)) return true;
+    if (withoutExtension_ && hasNoExtension(name)) return true;
     for (const QRegularExpression& pattern : others_)
         if (pattern.match(name).hasMatch()) return true;
     return false;

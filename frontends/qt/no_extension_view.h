@@ -1,7 +1,8 @@
 #pragma once
-// What Qt's own open-file dialog lists for a file type that asks for the files without an
-// extension: Qt's patterns cannot say so, so the dialog's model lists every file and this proxy,
-// between it and the dialog's views, hides the files that have an extension. Folders stay.
+// What Qt's own open-file dialog lists for a file type that its patterns cannot say: the files
+// without an extension, or those of a pattern with characters that Qt's filter syntax cannot carry
+// ("*.图片"). The dialog's model lists more files, and this proxy, between it and the dialog's
+// views, hides those that the type does not ask for. Folders stay.
 
 #include <QRegularExpression>
 #include <QSortFilterProxyModel>
@@ -15,7 +16,7 @@ class NoExtensionView : public QSortFilterProxyModel {
   public:
     using QSortFilterProxyModel::QSortFilterProxyModel;
 
-    // The file type now chosen in the dialog; one without "*." hides nothing here.
+    // The file type now chosen in the dialog; one that Qt's patterns say hides nothing here.
     void useFilter(const NameFilter& filter);
 
   protected:
@@ -23,7 +24,8 @@ class NoExtensionView : public QSortFilterProxyModel {
 
   private:
     bool active_ = false;
-    std::vector<QRegularExpression> others_;  // the type's other patterns
+    bool withoutExtension_ = false;
+    std::vector<QRegularExpression> others_;  // the type's patterns other than "*."
 };
 
 }  // namespace brelquin

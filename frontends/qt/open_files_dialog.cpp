@@ -60,7 +60,7 @@ OpenFilesDialog::OpenFilesDialog(QWidget* parent, const QString& title, const QS
 
 void OpenFilesDialog::useNoExtensionView() {
     if (std::none_of(filters_.begin(), filters_.end(),
-                     [](const NameFilter& f) { return f.withoutExtension; }))
+                     [](const NameFilter& f) { return f.viewMatches; }))
         return;
     view_ = new NoExtensionView(this);
     setProxyModel(view_);

@@ -11,6 +11,7 @@
 #include "frontends/qt/main_window.h"
 #include "frontends/qt/message_box.h"
 #include "frontends/qt/qt_dialogs.h"
+#include "frontends/qt/termination_signals.h"
 #include "frontends/qt/translations.h"
 #include "frontends/qt/window_icon.h"
 
@@ -38,6 +39,7 @@ class QtFrontEnd : public FrontEnd {
         previousHandler = qInstallMessageHandler(fatalToExitCode);
         setErrorBox(showErrorBox);  // says the text on standard error until the application exists
         app_.emplace(argc_, argv_);
+        terminationSignals_.emplace();
         QApplication::setApplicationName(QStringLiteral("Brelquin"));
         QApplication::setApplicationVersion(QStringLiteral(BRELQUIN_VERSION));
         QGuiApplication::setDesktopFileName(QStringLiteral("io.brelquin.Brelquin"));  // menu entry
@@ -59,6 +61,7 @@ class QtFrontEnd : public FrontEnd {
     int& argc_;
     char** argv_;
     std::optional<QApplication> app_;  // outlives the window
+    std::optional<TerminationSignals> terminationSignals_;
     QtDialogs dialogs_;
     std::optional<MainWindow> window_;
 };

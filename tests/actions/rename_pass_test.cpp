@@ -1,11 +1,13 @@
 // The rename pass on 按钮4 over real files: the log text, the boxes, 编辑框3 and 按钮4 afterwards,
 // the progress indicator, and the files on disk.
 
+#include <cerrno>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "action_fixture.h"
+#include "platform/file_rename.h"
 #include "support/temp_folder.h"
 
 namespace brelquin::test {
@@ -179,6 +181,78 @@ TEST_F(RenamePass, GivesTheProgressIndicatorEachFileBeforeItsRename) {
               (std::vector<std::pair<long long, std::string>>{{1, current[0]}, {2, current[1]}}));
     EXPECT_EQ(temp.onDisk("相片"), (Names{"1.jpg=相片/a.jpg", "2.jpg=相片/b.jpg"}));
 }
+
+// Names that hold characters that break a line (Windows names can hold NEL, U+2028 and U+2029 too):
+// the boxes and the log show each file on its one line, with the breaks as visible stand-ins, while
+// the lists and the renames keep the exact bytes.
+TEST_F(RenamePass, EachFileKeepsToItsOneLineInTheBoxesAndTheLog) {
+    temp.makeFolder("相\u2029片");
+    write("相\u2029片/a\u2028b.jpg");
+    write("相\u2029片/c\u0085.jpg");
+    const Names picked{path("相\u2029片/a\u2028b.jpg"), path("相\u2029片/c\u0085.jpg"),
+                       path("相\u2029片/gone\r\n.jpg")};
+    dialogs.folderAnswers = {path("相\u2029片")};
+    click("按钮1");
+    EXPECT_EQ(units().编辑框1.text(), path("相\u00B6片"));
+    units().编辑框3.setText("jpg");
+    dialogs.openFilesAnswers = {picked};
+    click("按钮2");
+    EXPECT_EQ(units().标签2.caption(), "3个文件");
+    EXPECT_EQ(units().编辑框2.text(),
+              lines({path("相\u00B6片/a\u21B5b.jpg"), path("相\u00B6片/c\u2424.jpg"),
+                     path("相\u00B6片/gone\u240D\u240A.jpg")}));
+    click("按钮3");
+    EXPECT_EQ(units().编辑框4.text(), lines({path("相\u00B6片/1.jpg"), path("相\u00B6片/2.jpg"),
+                                             path("相\u00B6片/3.jpg")}));
+    units().日志框.setText("");
+    click("按钮4");
+
+    EXPECT_EQ(units().日志框.text(), "\r\n错误：文件" + path("相\u00B6片/gone\u240D\u240A.jpg") +
+                                         "重命名为" + path("相\u00B6片/3.jpg") +
+                                         "时出现错误。\r\n" + kCompletionLine);
+    EXPECT_EQ(state.folderText, path("相\u2029片"));
+    EXPECT_EQ(entries(state.currentFiles), picked);
+    EXPECT_EQ(temp.onDisk("相\u2029片"),
+              (Names{"1.jpg=相\u2029片/a\u2028b.jpg", "2.jpg=相\u2029片/c\u0085.jpg"}));
+}
+
+#ifndef _WIN32
+// A file system without the no-replace rename whose links are refused with EPERM: the pass asks it
+// once whether it makes links (here it does, so the picked files fail), not once per file.
+int linksAsked = 0;
+const RenameSystemCalls kSystem = systemRenameCalls();
+int refusedFlag(int, const char*, int, const char*) {
+    errno = EINVAL;
+    return -1;
+}
+int linkRefusedForPickedFiles(int fromFolder, const char* from, int toFolder, const char* to) {
+    if (std::string(from).ends_with("a.jpg") || std::string(from).ends_with("b.jpg")) {
+        errno = EPERM;
+        return -1;
+    }
+    ++linksAsked;
+    return kSystem.link(fromFolder, from, toFolder, to);
+}
+
+TEST_F(RenamePass, AsksTheFileSystemOnceAPassWhetherItMakesLinks) {
+    write("相片/a.jpg");
+    write("相片/b.jpg");
+    RenameSystemCalls calls = kSystem;
+    calls.renameNoReplace = refusedFlag;
+    calls.link = linkRefusedForPickedFiles;
+    const RenameSystemCalls previous = replaceRenameCalls(calls);
+    const Names current{path("相片/a.jpg"), path("相片/b.jpg")};
+    const Names next{path("相片/1.jpg"), path("相片/2.jpg")};
+    for (int pass = 1; pass <= 2; ++pass) {
+        runPass(TextList(current), TextList(next));
+        EXPECT_EQ(linksAsked, pass);
+    }
+    replaceRenameCalls(previous);
+    EXPECT_EQ(units().日志框.text(), kEarlierLog + errorLine(current[0], next[0]) +
+                                         errorLine(current[1], next[1]) + kCompletionLine);
+    EXPECT_EQ(temp.onDisk("相片"), (Names{"a.jpg=相片/a.jpg", "b.jpg=相片/b.jpg"}));
+}
+#endif
 
 TEST_F(RenamePass, RunsOnlyWhileTheStartButtonIsEnabled) {
     write("相片/a.jpg");

@@ -259,7 +259,8 @@ TEST_P(FileRename, MovesTheSameFileToAFreeName) {
     EXPECT_EQ(inode("相片/1.jpg"), before);  // renamed, not copied
     if (GetParam() != Calls::System) {
         EXPECT_EQ(seam.renameCalls, 1);
-        EXPECT_EQ(seam.linkCalls, 1);
+        // Refused with EPERM, a link of the reservation asks whether the file system makes any.
+        EXPECT_EQ(seam.linkCalls, GetParam() == Calls::LinksRefused ? 2 : 1);
         EXPECT_EQ(seam.reservations, GetParam() == Calls::LinksRefused ? 1 : 0);
     }
 }

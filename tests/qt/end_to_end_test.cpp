@@ -4,6 +4,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QAbstractButton>
@@ -249,6 +250,40 @@ TEST_F(EndToEnd, ANameThatStandsForSeveralFilesRenamesNoneOfThem) {
         })) << c.box;
         EXPECT_TRUE(heard.contains(QString::fromStdString(c.last))) << c.box;
     }
+}
+
+// The folder "b\xff" shows as "b\uFFFD", which is also the name of another folder here: Qt's dialog
+// opens the one whose name it shows, and its a.jpg comes back as a path that could be either
+// folder's. Neither a.jpg is renamed for it: its rename gets its error line.
+TEST_F(EndToEnd, AFileInAFolderShownAlikeWithAnotherRenamesNeither) {
+    const std::string f = folder.toStdString();
+    const std::string replacement = "\xEF\xBF\xBD";  // U+FFFD
+    for (const std::string& name : {std::string("b\xFF"), "b" + replacement})
+        ASSERT_EQ(::mkdir((f + "/" + name).c_str(), 0755), 0);
+    makeRawFile(f + "/b\xFF/a.jpg", "a, not UTF-8 folder");
+    makeRawFile(f + "/b" + replacement + "/a.jpg", "a, its namesake's");
+    const QString shownFolder = folder + QStringLiteral("/b\uFFFD");
+
+    auto chosen = answerNextFileDialog(chooseFolder(shownFolder));
+    click("按钮1");
+    ASSERT_TRUE(chosen->closed);
+    pickExtensionInList("jpg");
+    auto picked = answerNextFileDialog(pickInList({QStringLiteral("a.jpg")}));
+    click("按钮2");
+    ASSERT_TRUE(picked->closed);
+    ASSERT_EQ(entryCount(state.currentFiles), 1);
+    const std::string shownFile = (shownFolder + QStringLiteral("/a.jpg")).toStdString();
+    EXPECT_EQ(units().编辑框2.text(), shownFile + "\r\n");
+    click("按钮3");
+    auto box = answerCompletionBox();
+    click("按钮4");
+    ASSERT_TRUE(box->closed);
+
+    EXPECT_EQ(rawOnDisk(f + "/b\xFF"), std::vector<std::string>{"a.jpg=a, not UTF-8 folder"});
+    EXPECT_EQ(rawOnDisk(f + "/b" + replacement),
+              std::vector<std::string>{"a.jpg=a, its namesake's"});
+    const std::string log = units().日志框.text();
+    EXPECT_NE(log.find("错误：文件" + shownFile + "重命名为"), std::string::npos) << log;
 }
 
 }  // namespace

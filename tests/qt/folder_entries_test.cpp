@@ -78,6 +78,57 @@ TEST_F(FolderEntriesTest, FindsEachPathAsTheBytesOfTheOneEntryThatShowsSo) {
     EXPECT_EQ(entries.find(QStringLiteral("/no/such/folder/a.jpg")).match, Match::None);
 }
 
+// Qt decodes the folders on the way as it decodes the name: "b\xff" shows as "b\uFFFD", which is
+// also the name of another folder here, and "c\xfe" as "c\uFFFD", which is no other's.
+TEST_F(FolderEntriesTest, FindsEachFolderOnTheWayByItsBytesToo) {
+    using Match = FolderEntries::Match;
+    for (const std::string& name :
+         {std::string("b\xFF"), "b" + kReplacement, std::string("c\xFE"), std::string("c\xFE/子")})
+        ASSERT_EQ(::mkdir((folder + "/" + name).c_str(), 0755), 0) << name;
+    for (const std::string& name : {std::string("b\xFF/a.jpg"), "b" + kReplacement + "/a.jpg",
+                                    std::string("c\xFE/a.jpg"), std::string("c\xFE/子/a.jpg")}) {
+        const int fd = ::open((folder + "/" + name).c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        ASSERT_GE(fd, 0) << name;
+        ::close(fd);
+    }
+    const struct {
+        std::string name;  // bytes, shown as Qt shows them
+        Match match;
+        std::string visible;  // the found path without the zero bytes that mark "several"
+    } cases[] = {
+        // Either folder's a.jpg comes back as the same path, which names neither.
+        {"b\xFF/a.jpg", Match::Several, "b" + kReplacement + "/a.jpg"},
+        {"b" + kReplacement + "/a.jpg", Match::Several, "b" + kReplacement + "/a.jpg"},
+        {"c\xFE/a.jpg", Match::Exact, "c\xFE/a.jpg"},
+        {"c\xFE/子/a.jpg", Match::Exact, "c\xFE/子/a.jpg"},
+        // Gone: as far as it was found.
+        {"c\xFE/gone.jpg", Match::None, "c\xFE/gone.jpg"},
+        {"d\xFD/a.jpg", Match::None, "d" + kReplacement + "/a.jpg"},
+    };
+    for (const auto& c : cases) {
+        const FolderEntries::Found found = FolderEntries().find(shown(c.name));
+        const qsizetype slash = shown(c.name).lastIndexOf(QLatin1Char('/'));
+        // A file picked in Qt's list, by its folder and its name.
+        EXPECT_EQ(FolderEntries().pathOf(shown(c.name).left(slash), shown(c.name).mid(slash + 1)),
+                  found.path)
+            << c.name;
+        EXPECT_EQ(found.match, c.match) << c.name;
+        EXPECT_FALSE(found.folder) << c.name;
+        std::string visible = found.path;
+        std::erase(visible, '\0');
+        EXPECT_EQ(visible, folder + "/" + c.visible) << c.name;
+        // Only the one path that names a file renames one.
+        EXPECT_EQ(renameWithoutReplacing(found.path, folder + "/1.jpg"), c.match == Match::Exact)
+            << c.name;
+        if (c.match == Match::Exact) {
+            EXPECT_TRUE(renameWithoutReplacing(folder + "/1.jpg", found.path));
+        }
+    }
+    struct stat info;
+    EXPECT_EQ(::lstat((folder + "/b\xFF/a.jpg").c_str(), &info), 0);
+    EXPECT_EQ(::lstat((folder + "/b" + kReplacement + "/a.jpg").c_str(), &info), 0);
+}
+
 // What stands for several files reads as the path Qt showed and renames none of them.
 TEST_F(FolderEntriesTest, APathForSeveralFilesNamesNone) {
     const FolderEntries::Found found = FolderEntries().find(shown("x\xFF.jpg"));

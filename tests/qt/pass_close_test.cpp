@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "support/temp_folder.h"
@@ -19,29 +20,41 @@ namespace {
 
 constexpr int kFiles = 2000;
 
-class ARequestDuringThePass : public ::testing::TestWithParam<const char*> {};
-
-TEST_P(ARequestDuringThePass, IsRefusedAndThePassEndsWithItsBoxAndLog) {
-    test::TempFolder temp;
-    std::vector<std::string> expected;
+// The folder of files f0001.jpg to f2000.jpg, each holding its name, and "1.jpg=f0001.jpg" and so
+// on: what the folder holds once the pass has renamed them all.
+std::vector<std::string> makeFilesToRename(const test::TempFolder& temp) {
+    std::vector<std::string> renamed;
     for (int i = 1; i <= kFiles; ++i) {
         const std::string name =
             QStringLiteral("f%1.jpg").arg(i, 4, 10, QLatin1Char('0')).toStdString();
         temp.makeFile("相片/" + name, name);
-        expected.push_back(std::to_string(i) + ".jpg=" + name);
+        renamed.push_back(std::to_string(i) + ".jpg=" + name);
     }
-    std::sort(expected.begin(), expected.end());
+    std::sort(renamed.begin(), renamed.end());
+    return renamed;
+}
 
-    QProcess program;
+// The child's standard output once it has ended by itself.
+std::string runChild(QProcess& program, const QStringList& arguments) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
     program.setProcessEnvironment(env);
-    program.start(QStringLiteral(BRELQUIN_CHILD),
-                  {"pass", QString::fromStdString(temp.utf8Path("相片")), GetParam()});
-    ASSERT_TRUE(program.waitForFinished(120000));
+    program.start(QStringLiteral(BRELQUIN_CHILD), arguments);
+    EXPECT_TRUE(program.waitForFinished(120000));
+    return program.readAllStandardOutput().toStdString();
+}
+
+class ARequestDuringThePass : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ARequestDuringThePass, IsRefusedAndThePassEndsWithItsBoxAndLog) {
+    test::TempFolder temp;
+    const std::vector<std::string> expected = makeFilesToRename(temp);
+
+    QProcess program;
+    const std::string output =
+        runChild(program, {"pass", QString::fromStdString(temp.utf8Path("相片")), GetParam()});
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0);
-    const std::string output = program.readAllStandardOutput().toStdString();
     // In this order: the box over the window, the log, the program still there afterwards.
     EXPECT_NE(output.find(std::string("request made during the pass: ") + GetParam() +
                           "\n"
@@ -58,6 +71,61 @@ INSTANTIATE_TEST_SUITE_P(EachKind, ARequestDuringThePass,
                                            "quit", "application-termination", "close-event"),
                          [](const auto& info) {
                              std::string name = info.param;
+                             std::erase(name, '-');
+                             return name;
+                         });
+
+// A logout, a closed terminal, a service manager or Ctrl+C: the signal waits for the pass, which
+// renames every file; then the program ends normally, without waiting for its completion box.
+class ATerminationSignalDuringThePass : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ATerminationSignalDuringThePass, WaitsForTheLastRenameThenEndsTheProgram) {
+    test::TempFolder temp;
+    const std::vector<std::string> expected = makeFilesToRename(temp);
+
+    QProcess program;
+    const std::string output =
+        runChild(program, {"pass", QString::fromStdString(temp.utf8Path("相片")), GetParam()});
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_NE(output.find(std::string("request made during the pass: ") + GetParam() +
+                          "\n"
+                          "pass over, completion line in the log: 1\n"
+                          "exit routine ran:"),
+              std::string::npos)
+        << output;
+    EXPECT_EQ(temp.onDisk("相片"), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachSignal, ATerminationSignalDuringThePass,
+                         ::testing::Values("SIGTERM", "SIGHUP", "SIGINT"),
+                         [](const auto& info) { return std::string(info.param); });
+
+// Outside the pass the program ends at once, as a close of its window ends it, also while a
+// dialog waits for the user.
+class ATerminationSignalOutsideThePass
+    : public ::testing::TestWithParam<std::tuple<const char*, const char*>> {};
+
+TEST_P(ATerminationSignalOutsideThePass, EndsTheProgramAtOnce) {
+    const auto [where, signal] = GetParam();
+    QProcess program;
+    const std::string output = runChild(program, {"signal", where, signal});
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_NE(output.find("exit routine ran:"), std::string::npos) << output;
+    EXPECT_EQ(output.find("still running"), std::string::npos) << output;
+    if (std::string(where) == "in-dialog") {
+        EXPECT_NE(output.find("folder dialog open\nfolder choice over\n"), std::string::npos)
+            << output;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachSignal, ATerminationSignalOutsideThePass,
+                         ::testing::Combine(::testing::Values("at-rest", "in-dialog"),
+                                            ::testing::Values("SIGTERM", "SIGHUP", "SIGINT")),
+                         [](const auto& info) {
+                             std::string name = std::string(std::get<0>(info.param)) + "_" +
+                                                std::get<1>(info.param);
                              std::erase(name, '-');
                              return name;
                          });

@@ -11,15 +11,23 @@
 //   place           say where the window's frame is once it is on the screen, then end normally
 //   pass FOLDER REQUEST  rename every file of FOLDER to its number in a pass slowed down to last
 //                   some seconds, make the close request REQUEST a second into it, answer the
-//                   completion box, then say whether the program still runs and end normally
+//                   completion box, then say whether the program still runs and end normally;
+//                   a REQUEST of SIGTERM, SIGHUP or SIGINT sends that signal to the program, and
+//                   the box is left for the program
+//   signal WHERE SIGNAL  send SIGNAL to the program with the window at rest (WHERE: at-rest) or
+//                   with the folder dialog open (in-dialog), and say so if it still runs after that
 // Error boxes other than the real one are written to standard output. A marker registered before
 // start-up shows whether the exit routines ran, and in what state they left the variables.
+
+#include <signal.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QByteArray>
 #include <QCloseEvent>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -28,6 +36,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -89,6 +98,14 @@ QWidget* programWindow() {
     std::exit(3);
 }
 
+// The termination signal of that name, or 0.
+int signalNamed(const std::string& name) {
+    if (name == "SIGTERM") return SIGTERM;
+    if (name == "SIGHUP") return SIGHUP;
+    if (name == "SIGINT") return SIGINT;
+    return 0;
+}
+
 // The pass and the close request made during it.
 namespace pass {
 
@@ -118,6 +135,8 @@ void makeRequest() {
         QWindowSystemInterface::handleApplicationTermination();
     else if (request == "close-event")
         QCoreApplication::postEvent(window->windowHandle(), new QCloseEvent);
+    else if (signalNamed(request) != 0)  // as a logout, a closed terminal or Ctrl+C sends it
+        kill(getpid(), signalNamed(request));
     std::printf("request made during the pass: %s\n", request.c_str());
 }
 
@@ -161,7 +180,7 @@ void run() {
     brelquin::RenameSystemCalls slow = system = brelquin::systemRenameCalls();
     slow.renameNoReplace = slowRename;
     brelquin::replaceRenameCalls(slow);
-    QTimer::singleShot(0, answerCompletionBox);
+    if (signalNamed(request) == 0) QTimer::singleShot(0, answerCompletionBox);
     clock.start();
     QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("按钮4")), Qt::LeftButton);
     brelquin::replaceRenameCalls(system);
@@ -177,6 +196,44 @@ void run() {
 }
 
 }  // namespace pass
+
+// A termination signal outside the pass.
+namespace outside {
+
+std::string where;
+int signal = 0;
+
+void sendOnceTheDialogIsOpen() {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog || !dialog->isVisible()) {
+        QTimer::singleShot(20, sendOnceTheDialogIsOpen);
+        return;
+    }
+    std::printf("folder dialog open\n");
+    std::fflush(stdout);
+    kill(getpid(), signal);
+}
+
+void run() {
+    QWidget* window = programWindow();
+    // What shows that it did not end at once.
+    QTimer::singleShot(5000, [window] {
+        std::printf("still running after the signal\n");
+        std::fflush(stdout);
+        window->close();
+    });
+    if (where == "in-dialog") {
+        QTimer::singleShot(0, sendOnceTheDialogIsOpen);
+        QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("按钮1")), Qt::LeftButton);
+        std::printf("folder choice over\n");
+    } else {
+        kill(getpid(), signal);
+        std::printf("signal sent\n");
+    }
+    std::fflush(stdout);
+}
+
+}  // namespace outside
 
 void act() {
     brelquin::State& state = brelquin::programState();
@@ -199,6 +256,10 @@ void act() {
     }
     if (action == "pass") {
         pass::run();
+        return;
+    }
+    if (action == "signal") {
+        outside::run();
         return;
     }
     if (action == "escape") {
@@ -238,7 +299,9 @@ int main(int argc, char** argv) {
     if (argc < 2) return 2;
     action = argv[1];
     if (argc > 2) screenshotPath = pass::folder = QString::fromLocal8Bit(argv[2]);  // either
+    if (argc > 2) outside::where = argv[2];
     if (argc > 3) pass::request = argv[3];
+    if (argc > 3) outside::signal = signalNamed(argv[3]);
     std::atexit(afterExitRoutine);
     return brelquin::runProgram(1, argv);
 }

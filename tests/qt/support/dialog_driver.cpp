@@ -230,9 +230,12 @@ QStringList shownNames(QFileDialog& dialog, int atLeast) {
     QAbstractItemView* view = shownView(dialog);
     if (!view) return {};
     QAbstractItemModel* model = view->model();
-    const QModelIndex root = view->rootIndex();
-    const bool loaded = QTest::qWaitFor([&] { return model->rowCount(root) >= atLeast; });
+    // Read again after each wait: a proxy that filters anew (the dialog's own view, on a change
+    // of file type) drops the indexes it gave out before.
+    const bool loaded =
+        QTest::qWaitFor([&] { return model->rowCount(view->rootIndex()) >= atLeast; });
     EXPECT_TRUE(loaded) << "the dialog lists fewer than " << atLeast << " names";
+    const QModelIndex root = view->rootIndex();
     QStringList names;
     for (int row = 0; row < model->rowCount(root); ++row)
         names << model->index(row, 0, root).data().toString();
