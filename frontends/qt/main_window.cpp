@@ -116,11 +116,11 @@ QWidget* MainWindow::createUnit(const UnitDescription& unit, QWidget* parent) {
         case UnitKind::EditBox:
             if (unit.severalLines) {
                 auto* box = linesBox(parent);
-                editBoxes_[unit.name] = std::make_unique<LinesBox>(box);
+                editBoxes_[unit.name] = std::make_unique<QtLinesBox>(box);
                 w = box;
             } else {
                 auto* box = lineBox(unit, parent);
-                editBoxes_[unit.name] = std::make_unique<LineBox>(box);
+                editBoxes_[unit.name] = std::make_unique<QtLineBox>(box);
                 w = box;
             }
             break;
