@@ -70,7 +70,7 @@ class QtFrontEnd : public FrontEnd {
 
 }  // namespace
 
-int runProgram(int argc, char** argv) {
+int runQtProgram(int argc, char** argv) {
     QtFrontEnd frontEnd(argc, argv);
     return runProgram(frontEnd);
 }
