@@ -140,3 +140,39 @@ install_failed() { # log
     tail -n 25 "$1" >&2
     echo "The whole log: $1" >&2
 }
+
+# export_source_date_epoch: sets SOURCE_DATE_EPOCH, the time that the release artefacts give as
+# their own (file times in the archives, the Debian package's), to the time of the commit being
+# built, so that two builds of one commit agree whenever and wherever they run. One given in the
+# environment stays. Outside a git checkout: the date of the newest Debian changelog entry.
+export_source_date_epoch() {
+    local root
+    root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+    if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+        SOURCE_DATE_EPOCH=$(git -C "$root" log -1 --format=%ct 2>/dev/null) ||
+            SOURCE_DATE_EPOCH=$(date -d "$(sed -n 's/^ -- .*>  //p' \
+                "$root/packaging/debian/changelog" | head -n 1)" +%s)
+    fi
+    export SOURCE_DATE_EPOCH
+}
+
+# deterministic_zip ZIP FOLDER: packs every file under FOLDER into ZIP (a new one), named by its
+# path inside FOLDER, so that the same files give the same bytes whoever packs them: the entries
+# sorted by name, each dated SOURCE_DATE_EPOCH (export_source_date_epoch) in UTC, mode 644 (the
+# files' own times, modes, owners and the packer's time zone and umask left out), no folder
+# entries and no extra fields. FOLDER itself is left as it is.
+deterministic_zip() {
+    local zip=$1 folder=$2 stage
+    [ -n "${SOURCE_DATE_EPOCH:-}" ] || export_source_date_epoch
+    zip=$(realpath -m "$zip")
+    stage=$(mktemp -d "${TMPDIR:-/tmp}/brelquin-zip.XXXXXX") || return 1
+    cp -R "$folder/." "$stage/" &&
+        find "$stage" -type f -exec chmod 644 {} + &&
+        find "$stage" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} + &&
+        rm -f "$zip" &&
+        (cd "$stage" && find . -type f -printf '%P\n' | LC_ALL=C sort |
+            TZ=UTC0 LC_ALL=C.UTF-8 zip -q -X -D -@ "$zip")
+    local status=$?
+    rm -rf "$stage"
+    return $status
+}
