@@ -1,6 +1,35 @@
 # shellcheck shell=bash
-# Sourced by the scripts beside it: the one place that installs Debian packages, and the logs of
-# what they run.
+# Sourced by the scripts beside it: the one place that installs Debian packages and lists them,
+# the logs of what they run, and what makes the release artefacts the same bytes in every build.
+
+# The Debian packages that each script needs, all in this one place. Every script installs its
+# own list (nothing when it is there already); scripts/test installs every list of the steps it
+# runs at once, before the first, so that a run asks for a password once and then never waits.
+# What building and testing the Linux program needs (scripts/setup). clang-format: for
+# scripts/check-format. xvfb and x11-utils: a test places the window on a virtual X display whose
+# work area it sets. qt6-base-private-dev: a test program makes the window system's close requests
+# through Qt's platform interface. dpkg-dev (dpkg-shlibdeps) and file: the Debian package's library
+# dependencies.
+linux_packages=(cmake make g++ pkg-config qt6-base-dev qt6-translations-l10n libgl-dev
+    fonts-noto-cjk fonts-arphic-ukai fonts-arphic-uming libgtest-dev xvfb xauth x11-utils
+    qt6-base-private-dev desktop-file-utils appstream dpkg-dev file clang-format)
+# clang-tidy and lintian: the checks of the sources and of the Debian package (scripts/test).
+check_packages=(clang-tidy lintian)
+# The cross build of the Windows program and its packages (scripts/windows-package); python3 draws
+# the installer's artwork.
+windows_package_packages=(cmake make g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 nsis zip
+    python3)
+# The Windows suite under Wine (scripts/windows-test, tests/windows/check_installer.sh):
+# googletest's sources, built with the cross compiler; xvfb and xauth give the windows a display;
+# the CJK fonts stand in for 宋体, 楷体 and 黑体; icoutils reads resources out of an .exe,
+# libxml2-utils queries the manifest.
+windows_test_packages=("${windows_package_packages[@]}" googletest wine64 xvfb xauth
+    fonts-noto-cjk fonts-arphic-ukai fonts-arphic-uming icoutils libxml2-utils unzip)
+# The rebuild in a second clone that scripts/test compares the release artefacts with.
+release_check_packages=(git)
+# Everything scripts/test runs, once.
+test_packages=("${linux_packages[@]}" "${check_packages[@]}" "${windows_test_packages[@]}"
+    "${release_check_packages[@]}")
 
 # new_log NAME: makes a new, empty log file of this run, readable by its user only, and prints its
 # path. Another run, or another user's, never writes into it.
@@ -61,11 +90,14 @@ ensure_packages() {
 
     # apt-get's summary, how many packages and how large, without installing: --trivial-only
     # refuses every install after the summary (--assume-no does not where apt would not ask).
-    local summary count download disk
+    local summary count upgrades download disk
     summary=$(apt_get install --trivial-only --no-install-recommends "${missing[@]}" 2>&1 \
         </dev/null) || true
     echo "$summary" >>"$log"
+    # "U upgraded, N newly installed, …": the packages that the install brings in anew, and those
+    # already here that it upgrades because a new one needs their newer version.
     count=$(sed -n 's/^[0-9]* upgraded, \([0-9]*\) newly installed.*/\1/p' <<<"$summary")
+    upgrades=$(sed -n 's/^\([0-9]*\) upgraded, [0-9]* newly installed.*/\1/p' <<<"$summary")
     download=$(sed -n 's/^Need to get \(.*\) of archives\.$/\1/p' <<<"$summary")
     disk=$(sed -n 's/^After this operation, \(.*\) of additional disk space will be used\.$/\1/p' \
         <<<"$summary")
@@ -73,14 +105,14 @@ ensure_packages() {
         install_failed "$log"
         return 1
     fi
-    echo "  With what they need, that is $(packages "$count"): ${download:-0 B} to download," \
-        "${disk:-no} more on disk."
+    echo "  With what they need, that is $(packages "$count") to install and $upgrades to" \
+        "upgrade: ${download:-0 B} to download, ${disk:-no} more on disk."
 
     if ! install_with_progress "$log" "${missing[@]}"; then
         install_failed "$log"
         return 1
     fi
-    echo "  Installed $(packages "$count")."
+    echo "  Installed $(packages "$count"), upgraded $upgrades."
 }
 
 packages() { # count
