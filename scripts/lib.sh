@@ -67,6 +67,26 @@ quietly() {
     return 1
 }
 
+# without_escapes: Wine's console draws with terminal escapes even into a pipe; the logs and the
+# account do without.
+without_escapes() {
+    sed -u -e 's/\x1b\[[0-9;?]*[A-Za-z]//g' -e 's/\x1b\][^\x07]*\x07//g' -e 's/\r$//'
+}
+
+# brief_account: the short account that scripts/test shows of a step's output. It leaves out
+# build progress, ctest's line per test that passed or was skipped (the skipped ones are listed
+# again at the end), passed checks; whatever is not known to be routine (errors, failed tests with
+# their output, closing lines) stays in. In ctest's closing lists, the value of a parameterised
+# test goes: its name says the case.
+brief_account() {
+    local routine='^\[ *[0-9]+%\] |^Consolidate compiler generated dependencies|^ *Start +[0-9]+: '
+    routine+='|^ *[0-9]+/[0-9]+ Test +#[0-9]+: .*( Passed|\*\*\*Skipped) +[0-9.]+ sec$|^ok  |^$'
+    routine+='|^Internal ctest changing into directory: |^Label Time Summary:'
+    routine+='|^[a-z]+ += +[0-9.]+ sec\*proc|^Running main\(\) from '
+    { grep --line-buffered -v -E "$routine" || true; } |
+        sed -u -E 's/^(\s+[0-9]+ - [^ ]+)  # GetParam\(\) = .*( \([A-Za-z ]+\))$/\1\2/'
+}
+
 # ensure_packages PACKAGE...: installs those of the packages that are not installed yet, saying
 # first how many packages that really is with what they pull in, and how large, then a line for
 # each stage of apt's own progress.
