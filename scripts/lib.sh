@@ -110,29 +110,36 @@ ensure_packages() {
 
     # apt-get's summary, how many packages and how large, without installing: --trivial-only
     # refuses every install after the summary (--assume-no does not where apt would not ask).
-    local summary count upgrades download disk
+    local summary line
     summary=$(apt_get install --trivial-only --no-install-recommends "${missing[@]}" 2>&1 \
         </dev/null) || true
     echo "$summary" >>"$log"
-    # "U upgraded, N newly installed, …": the packages that the install brings in anew, and those
-    # already here that it upgrades because a new one needs their newer version.
-    count=$(sed -n 's/^[0-9]* upgraded, \([0-9]*\) newly installed.*/\1/p' <<<"$summary")
-    upgrades=$(sed -n 's/^\([0-9]*\) upgraded, [0-9]* newly installed.*/\1/p' <<<"$summary")
-    download=$(sed -n 's/^Need to get \(.*\) of archives\.$/\1/p' <<<"$summary")
-    disk=$(sed -n 's/^After this operation, \(.*\) of additional disk space will be used\.$/\1/p' \
-        <<<"$summary")
-    if [ -z "$count" ]; then
+    if ! line=$(install_summary "$summary"); then
         install_failed "$log"
         return 1
     fi
-    echo "  With what they need, that is $(packages "$count") to install and $upgrades to" \
-        "upgrade: ${download:-0 B} to download, ${disk:-no} more on disk."
+    echo "  With what they need, that is $line."
 
     if ! install_with_progress "$log" "${missing[@]}"; then
         install_failed "$log"
         return 1
     fi
-    echo "  Installed $(packages "$count"), upgraded $upgrades."
+    echo "  Installed: ${line%%:*}."
+}
+
+# install_summary APT_SUMMARY: apt-get's summary of an install in one line: how many packages it
+# brings in anew and how many of those already here it upgrades (as a new one needs their newer
+# version), how much to download, how much more on disk. Fails where the summary has no count.
+install_summary() {
+    local count upgrades download disk
+    count=$(sed -n 's/^[0-9]* upgraded, \([0-9]*\) newly installed.*/\1/p' <<<"$1")
+    upgrades=$(sed -n 's/^\([0-9]*\) upgraded, [0-9]* newly installed.*/\1/p' <<<"$1")
+    download=$(sed -n 's/^Need to get \(.*\) of archives\.$/\1/p' <<<"$1")
+    disk=$(sed -n 's/^After this operation, \(.*\) of additional disk space will be used\.$/\1/p' \
+        <<<"$1")
+    [ -n "$count" ] || return 1
+    echo "$(packages "$count") to install and $upgrades to upgrade: ${download:-0 B} to download," \
+        "${disk:-no} more on disk"
 }
 
 packages() { # count
