@@ -5,6 +5,7 @@
 # The Debian packages that each script needs, all in this one place. Every script installs its
 # own list (nothing when it is there already); scripts/test installs every list of the steps it
 # runs at once, before the first, so that a run asks for a password once and then never waits.
+# shellcheck disable=SC2034 # the lists are read by the scripts that source this one
 # What building and testing the Linux program needs (scripts/setup). clang-format: for
 # scripts/check-format. xvfb and x11-utils: a test places the window on a virtual X display whose
 # work area it sets. qt6-base-private-dev: a test program makes the window system's close requests
