@@ -16,15 +16,16 @@ linux_packages=(cmake make g++ pkg-config qt6-base-dev qt6-translations-l10n lib
     qt6-base-private-dev desktop-file-utils appstream dpkg-dev file clang-format)
 # clang-tidy and lintian: the checks of the sources and of the Debian package (scripts/test).
 check_packages=(clang-tidy lintian)
-# The cross build of the Windows program and its packages (scripts/windows-package); python3 draws
-# the installer's artwork.
+# The cross build of the Windows program, its packages and its test bundle
+# (scripts/windows-package); python3 draws the installer's artwork; googletest's sources are built
+# with the cross compiler for the test programs.
 windows_package_packages=(cmake make g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 nsis zip
-    python3)
+    python3 googletest)
 # The Windows suite under Wine (scripts/windows-test, tests/windows/check_installer.sh):
 # googletest's sources, built with the cross compiler; xvfb and xauth give the windows a display;
 # the CJK fonts stand in for 宋体, 楷体 and 黑体; icoutils reads resources out of an .exe,
 # libxml2-utils queries the manifest.
-windows_test_packages=("${windows_package_packages[@]}" googletest wine64 xvfb xauth
+windows_test_packages=("${windows_package_packages[@]}" wine64 xvfb xauth
     fonts-noto-cjk fonts-arphic-ukai fonts-arphic-uming icoutils libxml2-utils unzip)
 # The rebuild in a second clone that scripts/test compares the release artefacts with.
 release_check_packages=(git)
