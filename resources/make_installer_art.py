@@ -7,7 +7,9 @@ import os
 import struct
 import sys
 
-from make_icon import SAMPLES, shapes
+# Run at build time from the source folder: no compiled copy of make_icon left beside it.
+sys.dont_write_bytecode = True
+from make_icon import SAMPLES, shapes  # noqa: E402
 
 
 def icon_over(size, background):

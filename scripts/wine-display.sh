@@ -22,18 +22,23 @@ start_wine_display() {
     xvfb_pid=
     trap stop_wine_display EXIT
 
-    # The first free display number.
-    local display=90
-    while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
-        display=$((display + 1))
-    done
-    Xvfb ":$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+    # Xvfb picks a free display itself and writes its number once it takes connections: a lock
+    # file in /tmp is no sign of a free number where /tmp is private but the socket is not.
+    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$wine_folder/display" \
+        >/dev/null 2>"$wine_folder/xvfb.log" &
     xvfb_pid=$!
-    for _ in $(seq 50); do
-        [ -e "/tmp/.X11-unix/X$display" ] && break
+    local waited
+    for waited in $(seq 100); do
+        [ -s "$wine_folder/display" ] && break
+        if ! kill -0 "$xvfb_pid" 2>/dev/null || [ "$waited" -eq 100 ]; then
+            echo "Xvfb did not start:" >&2
+            cat "$wine_folder/xvfb.log" >&2
+            return 1
+        fi
         sleep 0.1
     done
-    export DISPLAY=":$display"
+    DISPLAY=:$(head -n 1 "$wine_folder/display")
+    export DISPLAY
 
     prepare_wine_prefix
     # Without a window manager, Wine draws the frames itself and closes windows at once instead

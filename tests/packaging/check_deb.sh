@@ -14,7 +14,8 @@ fail() {
     failures=$((failures + 1))
 }
 
-if ! cpack --config "$build/CPackConfig.cmake" -B "$scratch" >"$scratch/cpack.log" 2>&1; then
+# Under the strictest umask: the package's modes must not follow the packer's.
+if ! (umask 077 && cpack --config "$build/CPackConfig.cmake" -B "$scratch") >"$scratch/cpack.log" 2>&1; then
     cat "$scratch/cpack.log"
     echo "FAIL: cpack"
     exit 1

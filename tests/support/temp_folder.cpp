@@ -39,20 +39,135 @@ fs::path temporaryFolder() {
 #endif
 }
 
-fs::path freshFolder() {
-    std::random_device seed;
-    std::mt19937_64 random(seed());
-    const fs::path parent = temporaryFolder();
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const fs::path folder = parent / ("brelquin-test-" + std::to_string(random()));
-        std::error_code error;
-        if (fs::create_directory(folder, error)) return folder;
-    }
-    ADD_FAILURE() << "no fresh folder under " << utf8(parent);
-    return {};
+#ifdef _WIN32
+// The system's file calls themselves, on the form of the path that takes any length: the standard
+// library's on this system stop at 260 characters.
+std::wstring anyLength(const fs::path& path) {
+    const std::wstring& text = path.native();
+    if (text.starts_with(L"\\\\?\\")) return text;
+    if (text.starts_with(L"\\\\")) return L"\\\\?\\UNC\\" + text.substr(2);
+    return L"\\\\?\\" + text;
 }
 
-#ifndef _WIN32
+DWORD attributesOf(const fs::path& path) {
+    return GetFileAttributesW(anyLength(path).c_str());
+}
+bool isFolder(const fs::path& path) {
+    const DWORD attributes = attributesOf(path);
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+bool isFile(const fs::path& path) {
+    const DWORD attributes = attributesOf(path);
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+bool isThere(const fs::path& path) {
+    return attributesOf(path) != INVALID_FILE_ATTRIBUTES;
+}
+
+bool makeFolder(const fs::path& folder) {
+    return CreateDirectoryW(anyLength(folder).c_str(), nullptr) != 0;
+}
+bool makeFolders(const fs::path& folder) {
+    if (isFolder(folder)) return true;
+    if (folder.has_relative_path() && folder.parent_path() != folder &&
+        !makeFolders(folder.parent_path()))
+        return false;
+    return makeFolder(folder) || isFolder(folder);
+}
+
+bool writeNewFile(const fs::path& file, std::string_view content) {
+    const HANDLE handle = CreateFileW(anyLength(file).c_str(), GENERIC_WRITE, 0, nullptr,
+                                      CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return false;
+    DWORD written = 0;
+    const bool whole =
+        WriteFile(handle, content.data(), static_cast<DWORD>(content.size()), &written, nullptr) &&
+        written == content.size();
+    return CloseHandle(handle) && whole;
+}
+
+std::string readFile(const fs::path& file) {
+    const HANDLE handle = CreateFileW(anyLength(file).c_str(), GENERIC_READ, FILE_SHARE_READ,
+                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return "(none)";
+    std::string content;
+    char buffer[4096];
+    DWORD read = 0;
+    while (ReadFile(handle, buffer, sizeof buffer, &read, nullptr) && read > 0)
+        content.append(buffer, read);
+    CloseHandle(handle);
+    return content;
+}
+
+// The names in the folder, without "." and "..".
+std::vector<fs::path> namesIn(const fs::path& folder) {
+    std::vector<fs::path> names;
+    WIN32_FIND_DATAW entry;
+    const HANDLE found = FindFirstFileW(anyLength(folder / L"*").c_str(), &entry);
+    if (found == INVALID_HANDLE_VALUE) return names;
+    do {
+        const std::wstring name = entry.cFileName;
+        if (name != L"." && name != L"..") names.emplace_back(name);
+    } while (FindNextFileW(found, &entry));
+    FindClose(found);
+    return names;
+}
+
+void removeTree(const fs::path& path) {
+    if (!isFolder(path)) {
+        DeleteFileW(anyLength(path).c_str());
+        return;
+    }
+    for (const fs::path& name : namesIn(path)) removeTree(path / name);
+    RemoveDirectoryW(anyLength(path).c_str());
+}
+#else
+bool isFolder(const fs::path& path) {
+    std::error_code error;
+    return fs::is_directory(fs::symlink_status(path, error));
+}
+bool isFile(const fs::path& path) {
+    std::error_code error;
+    return fs::is_regular_file(path, error);
+}
+bool isThere(const fs::path& path) {
+    std::error_code error;
+    return fs::exists(fs::symlink_status(path, error));
+}
+
+bool makeFolder(const fs::path& folder) {
+    std::error_code error;
+    return fs::create_directory(folder, error);
+}
+bool makeFolders(const fs::path& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    return !error && isFolder(folder);
+}
+
+bool writeNewFile(const fs::path& file, std::string_view content) {
+    std::ofstream out(file, std::ios::binary);
+    out.write(content.data(), static_cast<std::streamsize>(content.size()));
+    out.close();
+    return out.good();
+}
+
+std::string readFile(const fs::path& file) {
+    if (!isFile(file)) return "(none)";
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<fs::path> namesIn(const fs::path& folder) {
+    std::vector<fs::path> names;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error))
+        names.push_back(entry.path().filename());
+    return names;
+}
+
 // By descriptors, since a path deeper than the system's limit cannot be removed by its name.
 void removeTree(int parent, const char* name) {
     const int folder = openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
@@ -69,7 +184,22 @@ void removeTree(int parent, const char* name) {
     closedir(entries);
     unlinkat(parent, name, AT_REMOVEDIR);
 }
+void removeTree(const fs::path& path) {
+    removeTree(AT_FDCWD, path.c_str());
+}
 #endif
+
+fs::path freshFolder() {
+    std::random_device seed;
+    std::mt19937_64 random(seed());
+    const fs::path parent = temporaryFolder();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const fs::path folder = parent / ("brelquin-test-" + std::to_string(random()));
+        if (makeFolder(folder)) return folder;
+    }
+    ADD_FAILURE() << "no fresh folder under " << utf8(parent);
+    return {};
+}
 
 }  // namespace
 
@@ -81,23 +211,17 @@ std::string utf8(const fs::path& path) {
 TempFolder::TempFolder() : root_(freshFolder()), path_(root_) {}
 
 TempFolder::TempFolder(std::string_view name)
-    : root_(freshFolder()), path_(root_ / fromUtf8(name)) {
-    fs::create_directories(path_);
+    : root_(freshFolder()), path_((root_ / fromUtf8(name)).make_preferred()) {
+    EXPECT_TRUE(makeFolders(path_)) << utf8(path_);
 }
 
 TempFolder::TempFolder(std::wstring_view name)
-    : root_(freshFolder()), path_(root_ / fs::path(name)) {
-    fs::create_directories(path_);
+    : root_(freshFolder()), path_((root_ / fs::path(name)).make_preferred()) {
+    EXPECT_TRUE(makeFolders(path_)) << utf8(path_);
 }
 
 TempFolder::~TempFolder() {
-    if (root_.empty()) return;
-#ifdef _WIN32
-    std::error_code ignored;
-    fs::remove_all(root_, ignored);
-#else
-    removeTree(AT_FDCWD, root_.c_str());
-#endif
+    if (!root_.empty()) removeTree(root_);
 }
 
 std::string TempFolder::utf8Path() const {
@@ -117,13 +241,9 @@ fs::path TempFolder::at(std::wstring_view name) const {
 }
 
 void TempFolder::writeFile(const fs::path& file, std::string_view content) const {
-    std::error_code error;
-    fs::create_directories(file.parent_path(), error);
-    ASSERT_FALSE(error) << utf8(file) << ": " << error.message();
-    ASSERT_FALSE(fs::exists(file)) << utf8(file);  // a test never overwrites its own file
-    std::ofstream out(file, std::ios::binary);
-    out.write(content.data(), static_cast<std::streamsize>(content.size()));
-    ASSERT_TRUE(out.good()) << utf8(file);
+    ASSERT_TRUE(makeFolders(file.parent_path())) << utf8(file);
+    ASSERT_FALSE(isThere(file)) << utf8(file);  // a test never overwrites its own file
+    ASSERT_TRUE(writeNewFile(file, content)) << utf8(file);
 }
 
 void TempFolder::makeFile(std::string_view name, std::string_view content) const {
@@ -131,9 +251,7 @@ void TempFolder::makeFile(std::string_view name, std::string_view content) const
 }
 
 void TempFolder::makeFolder(std::string_view name) const {
-    std::error_code error;
-    fs::create_directories(at(name), error);
-    ASSERT_FALSE(error) << name << ": " << error.message();
+    ASSERT_TRUE(makeFolders(at(name))) << name;
 }
 
 void TempFolder::create(std::string_view name) const {
@@ -145,12 +263,7 @@ void TempFolder::create(std::wstring_view name) const {
 }
 
 std::string TempFolder::contentOf(const fs::path& file) {
-    std::error_code error;
-    if (!fs::is_regular_file(file, error)) return "(none)";
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return readFile(file);
 }
 
 std::string TempFolder::content(std::string_view name) const {
@@ -163,8 +276,7 @@ std::string TempFolder::content(std::wstring_view name) const {
 
 std::vector<std::string> TempFolder::names(std::string_view folder) const {
     std::vector<std::string> found;
-    for (const fs::directory_entry& entry : fs::directory_iterator(at(folder)))
-        found.push_back(utf8(entry.path().filename()));
+    for (const fs::path& name : namesIn(at(folder))) found.push_back(utf8(name));
     std::sort(found.begin(), found.end());
     return found;
 }
@@ -173,9 +285,29 @@ std::vector<std::string> TempFolder::onDisk(std::string_view folder) const {
     std::vector<std::string> files;
     for (const std::string& name : names(folder)) {
         const fs::path file = at(folder) / fromUtf8(name);
-        if (fs::is_regular_file(file)) files.push_back(name + "=" + contentOf(file));
+        if (isFile(file)) files.push_back(name + "=" + contentOf(file));
     }
     return files;
+}
+
+std::vector<std::string> TempFolder::tree() const {
+    std::vector<std::string> entries;
+    addTree(path_, "", entries);
+    std::sort(entries.begin(), entries.end());
+    return entries;
+}
+
+void TempFolder::addTree(const fs::path& folder, const std::string& prefix,
+                         std::vector<std::string>& entries) const {
+    for (const fs::path& name : namesIn(folder)) {
+        const std::string shown = prefix + utf8(name);
+        if (isFolder(folder / name)) {
+            entries.push_back(shown + "/");
+            addTree(folder / name, shown + "/", entries);
+        } else {
+            entries.push_back(shown + "=" + contentOf(folder / name));
+        }
+    }
 }
 
 }  // namespace brelquin::test

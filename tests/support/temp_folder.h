@@ -1,6 +1,8 @@
 #pragma once
 // A fresh folder of real files for one test, removed with everything in it afterwards. Names are
-// UTF-8 (or wide) texts relative to path(), "/" allowed between folders.
+// UTF-8 (or wide) texts relative to path(), "/" allowed between folders. Paths of any length: on
+// Windows the folder's own calls take the form without the 260-character limit, while path() and
+// utf8Path() give the plain form that the dialogs give.
 
 #include <filesystem>
 #include <string>
@@ -38,10 +40,14 @@ class TempFolder {
     std::vector<std::string> names(std::string_view folder = {}) const;
     // "name=content" of every file in the folder (or in a folder inside it), sorted by name.
     std::vector<std::string> onDisk(std::string_view folder = {}) const;
+    // Everything in the folder at any depth, sorted: "a/b=content" for a file, "a/" for a folder.
+    std::vector<std::string> tree() const;
 
   private:
     std::filesystem::path at(std::string_view name) const;
     std::filesystem::path at(std::wstring_view name) const;
+    void addTree(const std::filesystem::path& folder, const std::string& prefix,
+                 std::vector<std::string>& entries) const;
     static std::string contentOf(const std::filesystem::path& file);
     void writeFile(const std::filesystem::path& file, std::string_view content) const;
 

@@ -12,6 +12,7 @@
 
 #include "support/child_process.h"
 #include "support/temp_folder.h"
+#include "support/under_wine.h"
 #include "support/window_fixture.h"
 #include "support/window_report.h"
 
@@ -150,6 +151,10 @@ std::string fileText(const std::wstring& path) {
 using WindowAtAnotherDpi = WindowFixture;
 
 TEST_F(WindowAtAnotherDpi, StartsScaledOnADisplayOf144Dpi) {
+    if (!underWine())
+        GTEST_SKIP()
+            << "sets the display's DPI in the registry, which Windows reads only at sign-in, "
+               "and sizes a desktop through Wine's own registry key";
     const WindowReport at96 = reportOf(mainWindow());
     ASSERT_EQ(at96.dpi, 96);
     TempFolder folder(L"dpi");

@@ -9,6 +9,7 @@
 #include "core/window_description.h"
 #include "frontends/win32/fonts.h"
 #include "frontends/win32/wide_text.h"
+#include "support/under_wine.h"
 #include "support/window_fixture.h"
 #include "support/window_report.h"
 
@@ -186,6 +187,9 @@ class TaskBarWorkArea {
 TEST(WindowPlace, IsCentredOnTheWorkAreaThatTheTaskBarLeaves) {
     TaskBarWorkArea area;
     const RECT s = area.screen();
+    if (!underWine() && (s.right - s.left != 1280 || s.bottom - s.top != 800))
+        GTEST_SKIP() << "the cases are for a work area of 1280 x 800; this one is "
+                     << s.right - s.left << " x " << s.bottom - s.top;
     ASSERT_EQ(s.right - s.left, 1280) << "the test display is 1280 x 800";
     ASSERT_EQ(s.bottom - s.top, 800);
     const struct {

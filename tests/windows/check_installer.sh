@@ -81,16 +81,10 @@ readme_shown_right() {
 }
 check "README.txt: UTF-8 with byte-order mark, CRLF, Chinese and English" readme_shown_right
 
-x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\s*DLL Name: //p' >"$work/dlls"
-# What every Windows has in System32; the compiler's run-time DLLs must not be among them.
-system_dlls='kernel32|user32|gdi32|comctl32|comdlg32|shell32|shlwapi|ole32|oleaut32|advapi32'
-system_dlls="$system_dlls|uxtheme|dwmapi|imm32|version|msvcrt|ucrtbase|api-ms-win-crt-[a-z0-9-]+"
-system_dlls="^($system_dlls)\.dll$"
-only_system_dlls() {
-    grep -qix 'kernel32.dll' "$work/dlls" && ! grep -viE "$system_dlls" "$work/dlls"
-}
+. "$root/tests/windows/system_dlls.sh"
+dlls_of "$exe" >"$work/dlls"
 check "brelquin.exe loads only system DLLs ($(tr '\n' ' ' <"$work/dlls" | sed 's/ $//'))" \
-    only_system_dlls
+    only_system_dlls "$work/dlls"
 
 wrestool -x --raw -t 24 -n 1 "$exe" >"$work/manifest.xml" 2>/dev/null || true
 check "brelquin.exe carries resources/brelquin.manifest as its manifest" \
