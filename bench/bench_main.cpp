@@ -6,7 +6,8 @@
 // 100,000 files, each read in a process of its own whose peak memory it prints: Qt's own widget
 // dialog with --qt-dialog, otherwise the one that the platform theme gives (the desktop's own,
 // driven through the X display with xdotool). (f) matches the chosen paths back to their folder's
-// entries, as every read through a real dialog does.
+// entries, as every read through a real dialog does. (g) types a name into Qt's own dialog at the
+// same sizes, key to screen, the program's dialog against a bare QFileDialog.
 //
 //   brelquin_bench [--sizes 1000,10000,100000] [--rounds R] [--steps abcdf] [--dir FOLDER]
 //                  [--fresh-memory] [--dialog-sizes 2000,20000,100000] [--qt-dialog]
@@ -14,6 +15,9 @@
 //   brelquin_bench --peak-memory N     (one read and preview of N entries; prints ru_maxrss)
 //   brelquin_bench [--qt-dialog] --dialog-read FOLDER N SETTLE bare|program
 //                                      (one read through a dialog; prints seconds, files, VmHWM)
+//   brelquin_bench --typing FOLDER N SETTLE bare|program
+//                                      (one name typed into Qt's own dialog; prints each key's
+//                                      seconds, then whether the name selected its file)
 
 #include <malloc.h>
 #include <spawn.h>
@@ -36,6 +40,7 @@
 #include "matching.h"
 #include "sample_paths.h"
 #include "timing.h"
+#include "typing.h"
 #include "window_run.h"
 
 extern char** environ;
@@ -254,6 +259,14 @@ int dialogReadChild(const std::string& folder, int n, double settle, bool bare) 
     return 0;
 }
 
+// (g), in the child process: one name typed into Qt's own dialog.
+int typingChild(const std::string& folder, int n, double settle, bool bare) {
+    const Typing t = typeIntoDialog(folder, n, settle, bare);
+    for (double s : t.seconds) std::printf("%.6f ", s);
+    std::printf("%s\n", t.selected ? "selected" : "not-selected");
+    return 0;
+}
+
 std::string grouped(long long n) {
     const std::string digits = std::to_string(n);
     std::string text;
@@ -348,6 +361,54 @@ void dialogReads(const Options& o, const std::string& base) {
     std::printf("\n");
 }
 
+// One name typed in a child process: the seconds of each key; fails the run when a key was never
+// painted or the name did not select its file.
+std::vector<double> typeInChild(const std::string& folder, int n, double settle, bool bare) {
+    const std::optional<std::string> text = runChild(
+        "/proc/self/exe",
+        {"--typing", folder, std::to_string(n), std::to_string(settle), bare ? "bare" : "program"});
+    if (!text) fail("the typing run failed");
+    std::vector<double> times;
+    const char* p = text->c_str();
+    double t = 0;
+    int used = 0;
+    while (std::sscanf(p, "%lf %n", &t, &used) == 1) {
+        if (t < 0) fail("a typed key was never painted");
+        times.push_back(t);
+        p += used;
+    }
+    if (std::strncmp(p, "selected", 8) != 0) fail("the typed name did not select its file");
+    return times;
+}
+
+// (g) Key to screen in the name field of Qt's own dialog, each dialog in a process of its own.
+void typing(const Options& o, const std::string& base) {
+    std::printf(
+        "(g) typing \"%s%s\" into the name field of Qt's own open-file dialog, key to screen "
+        "(a key to the dialog's window until it has painted), the program's dialog against a bare "
+        "QFileDialog on the same folder; median and slowest of the %zu keys\n",
+        kTypedPrefix, kTypedKeys, std::strlen(kTypedKeys));
+    std::printf("%10s %12s %12s %12s %12s %8s\n", "n", "bare ms", "bare max", "program ms",
+                "program max", "÷ bare");
+    std::fflush(stdout);
+    for (int n : o.dialogSizes) {
+        const std::string folder = base + "/键入" + std::to_string(n);
+        createFiles(folder, dialogNames(n));
+        const double settle = o.settle >= 0 ? o.settle : 1.0 + n / 20000.0;
+        const std::vector<double> bare = typeInChild(folder, n, settle, true);
+        const std::vector<double> program = typeInChild(folder, n, settle, false);
+        removeFolder(folder);
+        const auto slowest = [](const std::vector<double>& t) {
+            return *std::max_element(t.begin(), t.end());
+        };
+        std::printf("%10s %12.1f %12.1f %12.1f %12.1f %8.2f\n", grouped(n).c_str(),
+                    ms(median(bare)), ms(slowest(bare)), ms(median(program)), ms(slowest(program)),
+                    median(program) / median(bare));
+        std::fflush(stdout);
+    }
+    std::printf("\n");
+}
+
 // (f) The paths of a folder matched back to its entries' bytes, against a bare read of it.
 void matching(const Options& o, const std::string& base) {
     std::printf(
@@ -427,6 +488,7 @@ void report(const Options& o, const std::string& folder) {
     const std::string base = folder.substr(0, folder.rfind('/'));
     if (o.wanted('e')) dialogReads(o, base);
     if (o.wanted('f')) matching(o, base);
+    if (o.wanted('g')) typing(o, base);
 }
 
 std::vector<int> parseSizes(const char* text) {
@@ -478,6 +540,10 @@ int main(int argc, char** argv) {
             const std::string folder = argv[i + 1];
             return dialogReadChild(folder, std::atoi(argv[i + 2]), std::atof(argv[i + 3]),
                                    std::strcmp(argv[i + 4], "bare") == 0);
+        } else if (arg == "--typing" && i + 4 < argc) {
+            QApplication app(argc, argv);
+            return typingChild(argv[i + 1], std::atoi(argv[i + 2]), std::atof(argv[i + 3]),
+                               std::strcmp(argv[i + 4], "bare") == 0);
         } else if (arg == "--settle" && i + 1 < argc) {
             o.settle = std::atof(argv[++i]);
         } else if (arg == "--rounds" && i + 1 < argc) {

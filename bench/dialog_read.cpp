@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "bench_dialogs.h"
 #include "core/state.h"
 #include "frontends/qt/main_window.h"
 #include "frontends/qt/qt_dialogs.h"
@@ -19,16 +20,6 @@
 
 namespace brelquin::bench {
 namespace {
-
-// The folder given; the open-file dialog the program's own.
-class FolderAndRealDialogs : public QtDialogs {
-  public:
-    explicit FolderAndRealDialogs(std::string folder) : folder_(std::move(folder)) {}
-    std::string browseForFolder(const std::string&) override { return folder_; }
-
-  private:
-    std::string folder_;
-};
 
 using Clock = std::chrono::steady_clock;
 
