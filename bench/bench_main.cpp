@@ -7,7 +7,9 @@
 // dialog with --qt-dialog, otherwise the one that the platform theme gives (the desktop's own,
 // driven through the X display with xdotool). (f) matches the chosen paths back to their folder's
 // entries, as every read through a real dialog does. (g) types a name into Qt's own dialog at the
-// same sizes, key to screen, the program's dialog against a bare QFileDialog.
+// same sizes, key to screen, the program's dialog against a bare QFileDialog. (h) reads the
+// largest of them through Qt's own dialog with Qt's accessibility bridge off and on, a screen
+// reader's listeners on the accessibility bus.
 //
 //   brelquin_bench [--sizes 1000,10000,100000] [--rounds R] [--steps abcdf] [--dir FOLDER]
 //                  [--fresh-memory] [--dialog-sizes 2000,20000,100000] [--qt-dialog]
@@ -30,6 +32,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,6 +42,7 @@
 #include "file_set.h"
 #include "matching.h"
 #include "sample_paths.h"
+#include "screen_reader_process.h"
 #include "timing.h"
 #include "typing.h"
 #include "window_run.h"
@@ -203,7 +207,9 @@ int peakMemoryChild(int n) {
 }
 
 // Runs this program again with `args` and returns what it printed, or nothing when it failed.
-std::optional<std::string> runChild(const char* self, std::vector<std::string> args) {
+// `environment` (NAME=VALUE entries) replaces this process's environment where given.
+std::optional<std::string> runChild(const char* self, std::vector<std::string> args,
+                                    const std::vector<std::string>* environment = nullptr) {
     int out[2];
     if (pipe(out) != 0) return std::nullopt;
     posix_spawn_file_actions_t actions;
@@ -214,8 +220,16 @@ std::optional<std::string> runChild(const char* self, std::vector<std::string> a
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
+    std::vector<std::string> envCopy;
+    std::vector<char*> env;
+    if (environment) {
+        envCopy = *environment;
+        for (std::string& entry : envCopy) env.push_back(entry.data());
+        env.push_back(nullptr);
+    }
     pid_t child = 0;
-    const int spawned = posix_spawn(&child, self, &actions, nullptr, argv.data(), environ);
+    const int spawned = posix_spawn(&child, self, &actions, nullptr, argv.data(),
+                                    environment ? env.data() : environ);
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     std::string text;
@@ -314,13 +328,13 @@ struct ChildRead {
     long long peakKb = -1;
 };
 
-ChildRead readInChild(const Options& o, const std::string& folder, int n, double settle,
-                      bool bare) {
+ChildRead readInChild(const Options& o, const std::string& folder, int n, double settle, bool bare,
+                      const std::vector<std::string>* environment = nullptr) {
     std::vector<std::string> args;
     if (o.qtDialog) args.emplace_back("--qt-dialog");
     args.insert(args.end(), {"--dialog-read", folder, std::to_string(n), std::to_string(settle),
                              bare ? "bare" : "program"});
-    const std::optional<std::string> text = runChild("/proc/self/exe", args);
+    const std::optional<std::string> text = runChild("/proc/self/exe", args, environment);
     ChildRead r;
     int used = 0;
     if (!text || std::sscanf(text->c_str(), "%lf %lld %lld %n", &r.read.seconds, &r.read.read,
@@ -409,6 +423,53 @@ void typing(const Options& o, const std::string& base) {
     std::printf("\n");
 }
 
+// This environment with Qt's accessibility bridge forced on, or without the variable that does.
+std::vector<std::string> bridgeEnvironment(bool on) {
+    const std::string name = "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=";
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e)
+        if (std::strncmp(*e, name.c_str(), name.size()) != 0) env.emplace_back(*e);
+    if (on) env.push_back(name + "1");
+    return env;
+}
+
+// (h) The read of the largest dialog size through Qt's own dialog with Qt's accessibility bridge
+// off and on, a screen reader's listeners on the accessibility bus (brelquin_screen_reader); the
+// two take turns, each read in a process of its own.
+void accessibilityReads(const Options& o, const std::string& base) {
+    const int n = o.dialogSizes.back();
+    const std::string folder = base + "/无障碍" + std::to_string(n);
+    createFiles(folder, dialogNames(n));
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    ScreenReader reader(self.substr(0, self.rfind('/')) + "/brelquin_screen_reader");
+    if (!reader.listening())
+        fail(
+            "the screen reader found no accessibility bus (run under "
+            "dbus-run-session with at-spi-bus-launcher, as scripts/bench does)");
+    const double settle = o.settle >= 0 ? o.settle : 1.0 + n / 10000.0;
+    const std::vector<std::string> off = bridgeEnvironment(false), on = bridgeEnvironment(true);
+    std::vector<double> offTimes, onTimes;
+    for (int r = 0; r < o.rounds; ++r) {
+        const bool onFirst = r % 2 == 1;
+        if (onFirst) onTimes.push_back(readInChild(o, folder, n, settle, false, &on).read.seconds);
+        offTimes.push_back(readInChild(o, folder, n, settle, false, &off).read.seconds);
+        if (!onFirst) onTimes.push_back(readInChild(o, folder, n, settle, false, &on).read.seconds);
+    }
+    removeFolder(folder);
+    const std::string heard = reader.stop();
+    std::printf(
+        "(h) read list of %s files through Qt's own dialog (as in e) with Qt's accessibility "
+        "bridge "
+        "off and on (QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1), a screen reader's listeners on the "
+        "accessibility bus; medians of %d reads each\n",
+        grouped(n).c_str(), o.rounds);
+    std::printf("%10s %12s %12s %8s\n", "n", "off ms", "on ms", "÷ off");
+    std::printf("%10s %12.1f %12.1f %8.2f\n", grouped(n).c_str(), ms(median(offTimes)),
+                ms(median(onTimes)), median(onTimes) / median(offTimes));
+    std::printf("  the screen reader heard %s\n\n", heard.c_str());
+    std::fflush(stdout);
+}
+
 // (f) The paths of a folder matched back to its entries' bytes, against a bare read of it.
 void matching(const Options& o, const std::string& base) {
     std::printf(
@@ -489,6 +550,7 @@ void report(const Options& o, const std::string& folder) {
     if (o.wanted('e')) dialogReads(o, base);
     if (o.wanted('f')) matching(o, base);
     if (o.wanted('g')) typing(o, base);
+    if (o.wanted('h')) accessibilityReads(o, base);
 }
 
 std::vector<int> parseSizes(const char* text) {

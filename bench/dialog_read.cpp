@@ -5,6 +5,7 @@
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QItemSelectionModel>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
@@ -23,18 +24,48 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Ctrl+A in Qt's own dialog once it lists all `n` files, then its Open button.
-bool answerQtDialog(QFileDialog& dialog, int n, Clock::time_point& start) {
+// Whether Qt's own dialog lists all `n` files.
+bool listsAll(QFileDialog& dialog, int n) {
     auto* view = dialog.findChild<QAbstractItemView*>(QStringLiteral("listView"));
-    if (!view || view->model()->rowCount(view->rootIndex()) < n) return false;
+    return view && view->model()->rowCount(view->rootIndex()) >= n;
+}
+
+// Waits until the list's model has been still for a second (at most `limit` seconds): once it
+// lists a folder, Qt's file model goes on reading each file's details and sorts again as they
+// come, and a user acts on the list as it then stands.
+void waitUntilStill(QFileDialog& dialog, double limit) {
+    auto* view = dialog.findChild<QAbstractItemView*>(QStringLiteral("listView"));
+    QAbstractItemModel* model = view->model();
+    QElapsedTimer still, waited;
+    still.start();
+    waited.start();
+    QObject context;
+    const auto changed = [&] { still.restart(); };
+    QObject::connect(model, &QAbstractItemModel::dataChanged, &context, changed);
+    QObject::connect(model, &QAbstractItemModel::layoutChanged, &context, changed);
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, &context, changed);
+    QObject::connect(model, &QAbstractItemModel::rowsRemoved, &context, changed);
+    while (still.elapsed() < 1000 && waited.elapsed() < limit * 1000) QTest::qWait(20);
+}
+
+// Ctrl+A in the view that Qt's own dialog shows (the detail tree or the plain list), then its
+// Open button once the view shows the selection. (With an assistive technology listening, Qt
+// hands each key to the accessibility registry first and handles it when the registry answers.)
+void answerQtDialog(QFileDialog& dialog, Clock::time_point& start) {
+    auto* view = dialog.findChild<QAbstractItemView*>(dialog.viewMode() == QFileDialog::Detail
+                                                          ? QStringLiteral("treeView")
+                                                          : QStringLiteral("listView"));
     auto* buttons = dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
     QPushButton* open = buttons ? buttons->button(QDialogButtonBox::Open) : nullptr;
-    if (!open) return false;
+    if (!open) return;
     view->setFocus();
     start = Clock::now();
     QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
-    open->click();
-    return true;
+    // Without the selection, Open stays disabled and the read fails as reads none.
+    if (QTest::qWaitFor([&] { return view->selectionModel()->hasSelection(); }, 60'000))
+        open->click();
+    else
+        dialog.reject();
 }
 
 // The desktop's dialog is another toolkit's window: keys go to it through the X server.
@@ -66,7 +97,10 @@ class Answer {
                           : "the desktop's dialog through the platform theme " +
                                 qEnvironmentVariable("QT_QPA_PLATFORMTHEME").toStdString();
             if (own) {
-                if (answerQtDialog(*dialog, n, start_)) poll_.stop();
+                if (!listsAll(*dialog, n)) return;
+                poll_.stop();
+                waitUntilStill(*dialog, settleSeconds);
+                answerQtDialog(*dialog, start_);
                 return;
             }
             if (!shown_.isValid()) shown_.start();

@@ -15,8 +15,9 @@ struct DialogRead {
 };
 
 // Reads `n` files of `folder` (all "*.jpg") through the dialog. Qt's own dialog is driven in this
-// process; the desktop's (a platform theme's) through the X display with xdotool, after waiting
-// `settleSeconds` for it to list the folder.
+// process once it lists them all and its model has been still for a second (at most
+// `settleSeconds`); the desktop's (a platform theme's) through the X display with xdotool, after
+// waiting `settleSeconds` for it to list the folder.
 DialogRead readThroughDialog(const std::string& folder, int n, double settleSeconds);
 
 // The baseline: a bare QFileDialog on the same folder with the same filter, answered the same
