@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QAbstractProxyModel>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFileSystemModel>
 #include <QHash>
 #include <QItemSelection>
@@ -197,6 +198,43 @@ class SelectionChecks : public QObject {
     bool selectingTyped_ = false;  // the field's names are being selected
 };
 
+// With an assistive technology on, each of the dialog's two views reports a change of the
+// selection by the place of its first selected row: it lists every selected index to find it
+// (400,000 for 100,000 files in four columns), and the list view lays out all of its rows, each
+// measured by its text. The dialog shows one view at a time; the hidden one has nothing to report
+// or repaint, so it follows the selection only while shown, and paints it whole once shown again.
+class HiddenViewRests : public QObject {
+  public:
+    HiddenViewRests(QAbstractItemView& view, QWidget& dialog)
+        : QObject(&view), view_(view), dialog_(dialog) {
+        view.installEventFilter(this);
+        follow();
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show || event->type() == QEvent::Hide) follow();
+        return false;
+    }
+
+  private:
+    void follow() {
+        QItemSelectionModel* selections = view_.selectionModel();
+        if (!selections) return;
+        const char* changed = SIGNAL(selectionChanged(QItemSelection, QItemSelection));
+        const char* slot = SLOT(selectionChanged(QItemSelection, QItemSelection));
+        if (view_.isVisibleTo(&dialog_)) {
+            if (connect(selections, changed, &view_, slot, Qt::UniqueConnection))
+                view_.viewport()->update();
+        } else {
+            disconnect(selections, changed, &view_, slot);
+        }
+    }
+
+    QAbstractItemView& view_;
+    QWidget& dialog_;
+};
+
 }  // namespace
 
 bool checkSelectionsInLinearTime(QFileDialog& dialog, std::function<void(const QString&)> edited) {
@@ -228,6 +266,9 @@ bool checkSelectionsInLinearTime(QFileDialog& dialog, std::function<void(const Q
     // that they are all alike; the dialog's rows are (one line with an icon).
     if (auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView")))
         details->setUniformRowHeights(true);
+    for (const char* name : {"listView", "treeView"})
+        if (auto* view = dialog.findChild<QAbstractItemView*>(QLatin1String(name)))
+            new HiddenViewRests(*view, dialog);
     return true;
 }
 

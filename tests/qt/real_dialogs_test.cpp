@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -414,6 +415,50 @@ TEST_F(RealOpenFileDialog, TypedNamesSelectTheirOwnRowsAfterTheListingChanged) {
         });
         EXPECT_EQ(utf8(selected), utf8(QStringList{b, c})) << change.what;
     }
+}
+
+// The dialog's hidden view stops following the selection (with an assistive technology on, each
+// change would cost it a walk over every selected row) and follows it again once shown: whichever
+// view the user switches to, the screen shows a selection made there, and one undone there.
+TEST_F(RealOpenFileDialog, TheShownViewPaintsEachChangeOfTheSelection) {
+    struct Seen {
+        std::string view;
+        bool selectedShown = false, deselectedShown = false;
+    };
+    std::vector<Seen> seen;
+    read("jpg", [&](QFileDialog& dialog) {
+        ASSERT_TRUE(listsInOrder(dialog, {QStringLiteral("a.jpg"), QStringLiteral("B.JPG"),
+                                          QStringLiteral("相片3.jpg")}));
+        // A pixel of the row of B.JPG as the window shows it, away from its text.
+        auto onScreen = [&] {
+            QTest::qWait(20);
+            QAbstractItemView* view = dialog.viewMode() == QFileDialog::Detail
+                                          ? dialog.findChild<QAbstractItemView*>("treeView")
+                                          : dialog.findChild<QAbstractItemView*>("listView");
+            const QModelIndex row = view->model()->index(1, 0, view->rootIndex());
+            const QRect rect = view->visualRect(row);
+            const QPoint at =
+                view->viewport()->mapTo(&dialog, QPoint(rect.right() - 1, rect.top() + 1));
+            return dialog.screen()->grabWindow(dialog.winId()).toImage().pixel(at);
+        };
+        for (const char* button : {"", "listModeButton", "detailModeButton"}) {
+            if (*button) QTest::mouseClick(dialog.findChild<QWidget*>(button), Qt::LeftButton);
+            selectInList(dialog, {QStringLiteral("a.jpg")});
+            const QRgb unselected = onScreen();
+            selectAllInList(dialog);
+            const QRgb selected = onScreen();
+            selectInList(dialog, {QStringLiteral("a.jpg")});
+            seen.push_back({dialog.viewMode() == QFileDialog::Detail ? "details" : "list",
+                            selected != unselected, onScreen() == unselected});
+        }
+        cancel()(dialog);
+    });
+    ASSERT_EQ(seen.size(), 3u);
+    for (const Seen& s : seen) {
+        EXPECT_TRUE(s.selectedShown) << s.view;
+        EXPECT_TRUE(s.deselectedShown) << s.view;
+    }
+    EXPECT_EQ(seen[1].view, "list");
 }
 
 TEST_F(RealOpenFileDialog, ACancelReadsNoFiles) {
