@@ -269,7 +269,8 @@ long long highWaterKb() {
 int dialogReadChild(const std::string& folder, int n, double settle, bool bare) {
     const DialogRead r =
         bare ? readThroughPlainDialog(folder, n, settle) : readThroughDialog(folder, n, settle);
-    std::printf("%.6f %lld %lld %s\n", r.seconds, r.read, highWaterKb(), r.dialog.c_str());
+    std::printf("%.6f %lld %lld %.6f %s\n", r.seconds, r.read, highWaterKb(), r.answerSeconds,
+                r.dialog.c_str());
     return 0;
 }
 
@@ -337,8 +338,8 @@ ChildRead readInChild(const Options& o, const std::string& folder, int n, double
     const std::optional<std::string> text = runChild("/proc/self/exe", args, environment);
     ChildRead r;
     int used = 0;
-    if (!text || std::sscanf(text->c_str(), "%lf %lld %lld %n", &r.read.seconds, &r.read.read,
-                             &r.peakKb, &used) < 3)
+    if (!text || std::sscanf(text->c_str(), "%lf %lld %lld %lf %n", &r.read.seconds, &r.read.read,
+                             &r.peakKb, &r.read.answerSeconds, &used) < 4)
         fail("the dialog read failed");
     r.read.dialog = text->substr(static_cast<std::size_t>(used));
     while (!r.read.dialog.empty() && r.read.dialog.back() == '\n') r.read.dialog.pop_back();
@@ -352,9 +353,10 @@ void dialogReads(const Options& o, const std::string& base) {
         "(e) read list through the real open-file dialog (Ctrl+A over the listed files, then "
         "Open, until the read has filled the boxes) against a bare QFileDialog answered alike "
         "(until its selectedFiles()); each read in a process of its own, with its peak resident "
-        "size (VmHWM)\n");
-    std::printf("%10s %12s %12s %8s %12s %12s %10s  %s\n", "n", "baseline ms", "read ms", "÷ base",
-                "base MiB", "read MiB", "files", "dialog");
+        "size (VmHWM), and for the desktop's dialog the longest that the window did not answer in "
+        "the seconds after the read (5 + n / 5,000)\n");
+    std::printf("%10s %12s %12s %8s %12s %12s %10s %14s  %s\n", "n", "baseline ms", "read ms",
+                "÷ base", "base MiB", "read MiB", "files", "no answer ms", "dialog");
     std::fflush(stdout);
     for (int n : o.dialogSizes) {
         const std::string folder = base + "/对话框" + std::to_string(n);
@@ -366,9 +368,12 @@ void dialogReads(const Options& o, const std::string& base) {
         if (plain.read.read != n || r.read.read != n)
             std::fprintf(stderr, "brelquin_bench: %lld and %lld of %d files read\n",
                          plain.read.read, r.read.read, n);
-        std::printf("%10s %12.1f %12.1f %8.2f %12.1f %12.1f %10s  %s\n", grouped(n).c_str(),
+        char answers[32] = "—";
+        if (r.read.answerSeconds >= 0)
+            std::snprintf(answers, sizeof answers, "%.1f", ms(r.read.answerSeconds));
+        std::printf("%10s %12.1f %12.1f %8.2f %12.1f %12.1f %10s %14s  %s\n", grouped(n).c_str(),
                     ms(plain.read.seconds), ms(r.read.seconds), r.read.seconds / plain.read.seconds,
-                    plain.peakKb / 1024.0, r.peakKb / 1024.0, grouped(r.read.read).c_str(),
+                    plain.peakKb / 1024.0, r.peakKb / 1024.0, grouped(r.read.read).c_str(), answers,
                     r.read.dialog.c_str());
         std::fflush(stdout);
     }

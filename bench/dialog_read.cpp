@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -48,17 +49,16 @@ void waitUntilStill(QFileDialog& dialog, double limit) {
     while (still.elapsed() < 1000 && waited.elapsed() < limit * 1000) QTest::qWait(20);
 }
 
-// Ctrl+A in the view that Qt's own dialog shows (the detail tree or the plain list), then its
-// Open button once the view shows the selection. (With an assistive technology listening, Qt
-// hands each key to the accessibility registry first and handles it when the registry answers.)
+// Ctrl+A in the list of Qt's own dialog, the name field keeping the focus (with the focus in a
+// view, a bare QFileDialog writes 100,000 names into the field and checks each of them in a time
+// that grows with the square of their number), then its Open button once the selection is made.
+// (With an assistive technology listening, Qt hands each key to the accessibility registry first
+// and handles it when the registry answers.)
 void answerQtDialog(QFileDialog& dialog, Clock::time_point& start) {
-    auto* view = dialog.findChild<QAbstractItemView*>(dialog.viewMode() == QFileDialog::Detail
-                                                          ? QStringLiteral("treeView")
-                                                          : QStringLiteral("listView"));
+    auto* view = dialog.findChild<QAbstractItemView*>(QStringLiteral("listView"));
     auto* buttons = dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
     QPushButton* open = buttons ? buttons->button(QDialogButtonBox::Open) : nullptr;
     if (!open) return;
-    view->setFocus();
     start = Clock::now();
     QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
     // Without the selection, Open stays disabled and the read fails as reads none.
@@ -82,6 +82,24 @@ void answerDesktopDialog(const QString& title, Clock::time_point& start) {
     keys->start(QStringLiteral("xdotool"),
                 {QStringLiteral("key"), QStringLiteral("--clearmodifiers"),
                  QStringLiteral("ctrl+a"), QStringLiteral("Return")});
+}
+
+// After the read, the longest that the window's thread goes without handling its events within
+// `seconds`: a click in that time waits as long. (GTK's dialog goes on working in this thread
+// after it has closed.)
+double longestWaitAfterRead(double seconds) {
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last = 0, longest = 0;
+    QTimer tick;
+    tick.setInterval(10);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        longest = std::max(longest, clock.elapsed() - last);
+        last = clock.elapsed();
+    });
+    tick.start();
+    QTest::qWait(static_cast<int>(seconds * 1000));
+    return static_cast<double>(std::max(longest, clock.elapsed() - last)) / 1000.0;
 }
 
 // Answers the next open-file dialog once it lists the `n` files: Ctrl+A, then Open.
@@ -135,7 +153,11 @@ DialogRead readThroughDialog(const std::string& folder, int n, double settleSeco
     const Answer answer(n, settleSeconds);
     window.findChild<QPushButton*>(QStringLiteral("按钮2"))->click();
     settle();
-    return answer.result(static_cast<long long>(state.currentFiles.size()));
+    DialogRead read = answer.result(static_cast<long long>(state.currentFiles.size()));
+    read.answerSeconds = read.dialog.rfind("Qt's own", 0) == 0
+                             ? -1
+                             : longestWaitAfterRead(std::min(30.0, 5.0 + n / 5000.0));
+    return read;
 }
 
 DialogRead readThroughPlainDialog(const std::string& folder, int n, double settleSeconds) {
