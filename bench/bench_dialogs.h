@@ -1,6 +1,7 @@
 #pragma once
 // Dialogs answered by the benchmark: a fixed folder, the prepared paths for the open-file dialog,
-// and every message box answered at once (and counted, so that a run can be checked).
+// and every message box answered at once (and counted, so that a run can be checked); or the
+// fixed folder with the program's real open-file dialog.
 
 #include <string>
 #include <vector>
@@ -26,6 +27,16 @@ class BenchDialogs : public Dialogs {
     std::unique_ptr<Progress> progress(std::string_view title, long long total) override {
         return QtDialogs().progress(title, total);
     }
+};
+
+// The folder given; the open-file dialog the program's own.
+class FolderAndRealDialogs : public QtDialogs {
+  public:
+    explicit FolderAndRealDialogs(std::string folder) : folder_(std::move(folder)) {}
+    std::string browseForFolder(const std::string&) override { return folder_; }
+
+  private:
+    std::string folder_;
 };
 
 }  // namespace brelquin::bench

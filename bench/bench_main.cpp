@@ -6,7 +6,10 @@
 // 100,000 files, each read in a process of its own whose peak memory it prints: Qt's own widget
 // dialog with --qt-dialog, otherwise the one that the platform theme gives (the desktop's own,
 // driven through the X display with xdotool). (f) matches the chosen paths back to their folder's
-// entries, as every read through a real dialog does.
+// entries, as every read through a real dialog does. (g) types a name into Qt's own dialog at the
+// same sizes, key to screen, the program's dialog against a bare QFileDialog. (h) reads the
+// largest of them through Qt's own dialog with Qt's accessibility bridge off and on, a screen
+// reader's listeners on the accessibility bus.
 //
 //   brelquin_bench [--sizes 1000,10000,100000] [--rounds R] [--steps abcdf] [--dir FOLDER]
 //                  [--fresh-memory] [--dialog-sizes 2000,20000,100000] [--qt-dialog]
@@ -14,6 +17,9 @@
 //   brelquin_bench --peak-memory N     (one read and preview of N entries; prints ru_maxrss)
 //   brelquin_bench [--qt-dialog] --dialog-read FOLDER N SETTLE bare|program
 //                                      (one read through a dialog; prints seconds, files, VmHWM)
+//   brelquin_bench --typing FOLDER N SETTLE bare|program
+//                                      (one name typed into Qt's own dialog; prints each key's
+//                                      seconds, then whether the name selected its file)
 
 #include <malloc.h>
 #include <spawn.h>
@@ -26,6 +32,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,7 +42,9 @@
 #include "file_set.h"
 #include "matching.h"
 #include "sample_paths.h"
+#include "screen_reader_process.h"
 #include "timing.h"
+#include "typing.h"
 #include "window_run.h"
 
 extern char** environ;
@@ -198,7 +207,9 @@ int peakMemoryChild(int n) {
 }
 
 // Runs this program again with `args` and returns what it printed, or nothing when it failed.
-std::optional<std::string> runChild(const char* self, std::vector<std::string> args) {
+// `environment` (NAME=VALUE entries) replaces this process's environment where given.
+std::optional<std::string> runChild(const char* self, std::vector<std::string> args,
+                                    const std::vector<std::string>* environment = nullptr) {
     int out[2];
     if (pipe(out) != 0) return std::nullopt;
     posix_spawn_file_actions_t actions;
@@ -209,8 +220,16 @@ std::optional<std::string> runChild(const char* self, std::vector<std::string> a
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
+    std::vector<std::string> envCopy;
+    std::vector<char*> env;
+    if (environment) {
+        envCopy = *environment;
+        for (std::string& entry : envCopy) env.push_back(entry.data());
+        env.push_back(nullptr);
+    }
     pid_t child = 0;
-    const int spawned = posix_spawn(&child, self, &actions, nullptr, argv.data(), environ);
+    const int spawned = posix_spawn(&child, self, &actions, nullptr, argv.data(),
+                                    environment ? env.data() : environ);
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     std::string text;
@@ -250,7 +269,16 @@ long long highWaterKb() {
 int dialogReadChild(const std::string& folder, int n, double settle, bool bare) {
     const DialogRead r =
         bare ? readThroughPlainDialog(folder, n, settle) : readThroughDialog(folder, n, settle);
-    std::printf("%.6f %lld %lld %s\n", r.seconds, r.read, highWaterKb(), r.dialog.c_str());
+    std::printf("%.6f %lld %lld %.6f %s\n", r.seconds, r.read, highWaterKb(), r.answerSeconds,
+                r.dialog.c_str());
+    return 0;
+}
+
+// (g), in the child process: one name typed into Qt's own dialog.
+int typingChild(const std::string& folder, int n, double settle, bool bare) {
+    const Typing t = typeIntoDialog(folder, n, settle, bare);
+    for (double s : t.seconds) std::printf("%.6f ", s);
+    std::printf("%s\n", t.selected ? "selected" : "not-selected");
     return 0;
 }
 
@@ -301,17 +329,17 @@ struct ChildRead {
     long long peakKb = -1;
 };
 
-ChildRead readInChild(const Options& o, const std::string& folder, int n, double settle,
-                      bool bare) {
+ChildRead readInChild(const Options& o, const std::string& folder, int n, double settle, bool bare,
+                      const std::vector<std::string>* environment = nullptr) {
     std::vector<std::string> args;
     if (o.qtDialog) args.emplace_back("--qt-dialog");
     args.insert(args.end(), {"--dialog-read", folder, std::to_string(n), std::to_string(settle),
                              bare ? "bare" : "program"});
-    const std::optional<std::string> text = runChild("/proc/self/exe", args);
+    const std::optional<std::string> text = runChild("/proc/self/exe", args, environment);
     ChildRead r;
     int used = 0;
-    if (!text || std::sscanf(text->c_str(), "%lf %lld %lld %n", &r.read.seconds, &r.read.read,
-                             &r.peakKb, &used) < 3)
+    if (!text || std::sscanf(text->c_str(), "%lf %lld %lld %lf %n", &r.read.seconds, &r.read.read,
+                             &r.peakKb, &r.read.answerSeconds, &used) < 4)
         fail("the dialog read failed");
     r.read.dialog = text->substr(static_cast<std::size_t>(used));
     while (!r.read.dialog.empty() && r.read.dialog.back() == '\n') r.read.dialog.pop_back();
@@ -325,9 +353,10 @@ void dialogReads(const Options& o, const std::string& base) {
         "(e) read list through the real open-file dialog (Ctrl+A over the listed files, then "
         "Open, until the read has filled the boxes) against a bare QFileDialog answered alike "
         "(until its selectedFiles()); each read in a process of its own, with its peak resident "
-        "size (VmHWM)\n");
-    std::printf("%10s %12s %12s %8s %12s %12s %10s  %s\n", "n", "baseline ms", "read ms", "÷ base",
-                "base MiB", "read MiB", "files", "dialog");
+        "size (VmHWM), and for the desktop's dialog the longest that the window did not answer in "
+        "the seconds after the read (5 + n / 5,000)\n");
+    std::printf("%10s %12s %12s %8s %12s %12s %10s %14s  %s\n", "n", "baseline ms", "read ms",
+                "÷ base", "base MiB", "read MiB", "files", "no answer ms", "dialog");
     std::fflush(stdout);
     for (int n : o.dialogSizes) {
         const std::string folder = base + "/对话框" + std::to_string(n);
@@ -339,13 +368,111 @@ void dialogReads(const Options& o, const std::string& base) {
         if (plain.read.read != n || r.read.read != n)
             std::fprintf(stderr, "brelquin_bench: %lld and %lld of %d files read\n",
                          plain.read.read, r.read.read, n);
-        std::printf("%10s %12.1f %12.1f %8.2f %12.1f %12.1f %10s  %s\n", grouped(n).c_str(),
+        char answers[32] = "—";
+        if (r.read.answerSeconds >= 0)
+            std::snprintf(answers, sizeof answers, "%.1f", ms(r.read.answerSeconds));
+        std::printf("%10s %12.1f %12.1f %8.2f %12.1f %12.1f %10s %14s  %s\n", grouped(n).c_str(),
                     ms(plain.read.seconds), ms(r.read.seconds), r.read.seconds / plain.read.seconds,
-                    plain.peakKb / 1024.0, r.peakKb / 1024.0, grouped(r.read.read).c_str(),
+                    plain.peakKb / 1024.0, r.peakKb / 1024.0, grouped(r.read.read).c_str(), answers,
                     r.read.dialog.c_str());
         std::fflush(stdout);
     }
     std::printf("\n");
+}
+
+// One name typed in a child process: the seconds of each key; fails the run when a key was never
+// painted or the name did not select its file.
+std::vector<double> typeInChild(const std::string& folder, int n, double settle, bool bare) {
+    const std::optional<std::string> text = runChild(
+        "/proc/self/exe",
+        {"--typing", folder, std::to_string(n), std::to_string(settle), bare ? "bare" : "program"});
+    if (!text) fail("the typing run failed");
+    std::vector<double> times;
+    const char* p = text->c_str();
+    double t = 0;
+    int used = 0;
+    while (std::sscanf(p, "%lf %n", &t, &used) == 1) {
+        if (t < 0) fail("a typed key was never painted");
+        times.push_back(t);
+        p += used;
+    }
+    if (std::strncmp(p, "selected", 8) != 0) fail("the typed name did not select its file");
+    return times;
+}
+
+// (g) Key to screen in the name field of Qt's own dialog, each dialog in a process of its own.
+void typing(const Options& o, const std::string& base) {
+    std::printf(
+        "(g) typing \"%s%s\" into the name field of Qt's own open-file dialog, key to screen "
+        "(a key to the dialog's window until it has painted), the program's dialog against a bare "
+        "QFileDialog on the same folder; median and slowest of the %zu keys\n",
+        kTypedPrefix, kTypedKeys, std::strlen(kTypedKeys));
+    std::printf("%10s %12s %12s %12s %12s %8s\n", "n", "bare ms", "bare max", "program ms",
+                "program max", "÷ bare");
+    std::fflush(stdout);
+    for (int n : o.dialogSizes) {
+        const std::string folder = base + "/键入" + std::to_string(n);
+        createFiles(folder, dialogNames(n));
+        const double settle = o.settle >= 0 ? o.settle : 1.0 + n / 20000.0;
+        const std::vector<double> bare = typeInChild(folder, n, settle, true);
+        const std::vector<double> program = typeInChild(folder, n, settle, false);
+        removeFolder(folder);
+        const auto slowest = [](const std::vector<double>& t) {
+            return *std::max_element(t.begin(), t.end());
+        };
+        std::printf("%10s %12.1f %12.1f %12.1f %12.1f %8.2f\n", grouped(n).c_str(),
+                    ms(median(bare)), ms(slowest(bare)), ms(median(program)), ms(slowest(program)),
+                    median(program) / median(bare));
+        std::fflush(stdout);
+    }
+    std::printf("\n");
+}
+
+// This environment with Qt's accessibility bridge forced on, or without the variable that does.
+std::vector<std::string> bridgeEnvironment(bool on) {
+    const std::string name = "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=";
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e)
+        if (std::strncmp(*e, name.c_str(), name.size()) != 0) env.emplace_back(*e);
+    if (on) env.push_back(name + "1");
+    return env;
+}
+
+// (h) The read of the largest dialog size through Qt's own dialog with Qt's accessibility bridge
+// off and on, a screen reader's listeners on the accessibility bus (brelquin_screen_reader); the
+// two take turns, each read in a process of its own.
+void accessibilityReads(const Options& o, const std::string& base) {
+    const int n = o.dialogSizes.back();
+    const std::string folder = base + "/无障碍" + std::to_string(n);
+    createFiles(folder, dialogNames(n));
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    ScreenReader reader(self.substr(0, self.rfind('/')) + "/brelquin_screen_reader");
+    if (!reader.listening())
+        fail(
+            "the screen reader found no accessibility bus (run under "
+            "dbus-run-session with at-spi-bus-launcher, as scripts/bench does)");
+    const double settle = o.settle >= 0 ? o.settle : 1.0 + n / 10000.0;
+    const std::vector<std::string> off = bridgeEnvironment(false), on = bridgeEnvironment(true);
+    std::vector<double> offTimes, onTimes;
+    for (int r = 0; r < o.rounds; ++r) {
+        const bool onFirst = r % 2 == 1;
+        if (onFirst) onTimes.push_back(readInChild(o, folder, n, settle, false, &on).read.seconds);
+        offTimes.push_back(readInChild(o, folder, n, settle, false, &off).read.seconds);
+        if (!onFirst) onTimes.push_back(readInChild(o, folder, n, settle, false, &on).read.seconds);
+    }
+    removeFolder(folder);
+    const std::string heard = reader.stop();
+    std::printf(
+        "(h) read list of %s files through Qt's own dialog (as in e) with Qt's accessibility "
+        "bridge "
+        "off and on (QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1), a screen reader's listeners on the "
+        "accessibility bus; medians of %d reads each\n",
+        grouped(n).c_str(), o.rounds);
+    std::printf("%10s %12s %12s %8s\n", "n", "off ms", "on ms", "÷ off");
+    std::printf("%10s %12.1f %12.1f %8.2f\n", grouped(n).c_str(), ms(median(offTimes)),
+                ms(median(onTimes)), median(onTimes) / median(offTimes));
+    std::printf("  the screen reader heard %s\n\n", heard.c_str());
+    std::fflush(stdout);
 }
 
 // (f) The paths of a folder matched back to its entries' bytes, against a bare read of it.
@@ -427,6 +554,8 @@ void report(const Options& o, const std::string& folder) {
     const std::string base = folder.substr(0, folder.rfind('/'));
     if (o.wanted('e')) dialogReads(o, base);
     if (o.wanted('f')) matching(o, base);
+    if (o.wanted('g')) typing(o, base);
+    if (o.wanted('h')) accessibilityReads(o, base);
 }
 
 std::vector<int> parseSizes(const char* text) {
@@ -478,6 +607,10 @@ int main(int argc, char** argv) {
             const std::string folder = argv[i + 1];
             return dialogReadChild(folder, std::atoi(argv[i + 2]), std::atof(argv[i + 3]),
                                    std::strcmp(argv[i + 4], "bare") == 0);
+        } else if (arg == "--typing" && i + 4 < argc) {
+            QApplication app(argc, argv);
+            return typingChild(argv[i + 1], std::atoi(argv[i + 2]), std::atof(argv[i + 3]),
+                               std::strcmp(argv[i + 4], "bare") == 0);
         } else if (arg == "--settle" && i + 1 < argc) {
             o.settle = std::atof(argv[++i]);
         } else if (arg == "--rounds" && i + 1 < argc) {

@@ -5,13 +5,16 @@
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QItemSelectionModel>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
+#include "bench_dialogs.h"
 #include "core/state.h"
 #include "frontends/qt/bindings.h"
 #include "frontends/qt/main_window.h"
@@ -21,30 +24,49 @@
 namespace brelquin::bench {
 namespace {
 
-// The folder given; the open-file dialog the program's own.
-class FolderAndRealDialogs : public QtDialogs {
-  public:
-    explicit FolderAndRealDialogs(std::string folder) : folder_(std::move(folder)) {}
-    std::string browseForFolder(const std::string&) override { return folder_; }
-
-  private:
-    std::string folder_;
-};
-
 using Clock = std::chrono::steady_clock;
 
-// Ctrl+A in Qt's own dialog once it lists all `n` files, then its Open button.
-bool answerQtDialog(QFileDialog& dialog, int n, Clock::time_point& start) {
+// Whether Qt's own dialog lists all `n` files.
+bool listsAll(QFileDialog& dialog, int n) {
     auto* view = dialog.findChild<QAbstractItemView*>(QStringLiteral("listView"));
-    if (!view || view->model()->rowCount(view->rootIndex()) < n) return false;
+    return view && view->model()->rowCount(view->rootIndex()) >= n;
+}
+
+// Waits until the list's model has been still for a second (at most `limit` seconds): once it
+// lists a folder, Qt's file model goes on reading each file's details and sorts again as they
+// come, and a user acts on the list as it then stands.
+void waitUntilStill(QFileDialog& dialog, double limit) {
+    auto* view = dialog.findChild<QAbstractItemView*>(QStringLiteral("listView"));
+    QAbstractItemModel* model = view->model();
+    QElapsedTimer still, waited;
+    still.start();
+    waited.start();
+    QObject context;
+    const auto changed = [&] { still.restart(); };
+    QObject::connect(model, &QAbstractItemModel::dataChanged, &context, changed);
+    QObject::connect(model, &QAbstractItemModel::layoutChanged, &context, changed);
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, &context, changed);
+    QObject::connect(model, &QAbstractItemModel::rowsRemoved, &context, changed);
+    while (still.elapsed() < 1000 && waited.elapsed() < limit * 1000) QTest::qWait(20);
+}
+
+// Ctrl+A in the list of Qt's own dialog, the name field keeping the focus (with the focus in a
+// view, a bare QFileDialog writes 100,000 names into the field and checks each of them in a time
+// that grows with the square of their number), then its Open button once the selection is made.
+// (With an assistive technology listening, Qt hands each key to the accessibility registry first
+// and handles it when the registry answers.)
+void answerQtDialog(QFileDialog& dialog, Clock::time_point& start) {
+    auto* view = dialog.findChild<QAbstractItemView*>(QStringLiteral("listView"));
     auto* buttons = dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
     QPushButton* open = buttons ? buttons->button(QDialogButtonBox::Open) : nullptr;
-    if (!open) return false;
-    view->setFocus();
+    if (!open) return;
     start = Clock::now();
     QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
-    open->click();
-    return true;
+    // Without the selection, Open stays disabled and the read fails as reads none.
+    if (QTest::qWaitFor([&] { return view->selectionModel()->hasSelection(); }, 60'000))
+        open->click();
+    else
+        dialog.reject();
 }
 
 // The desktop's dialog is another toolkit's window: keys go to it through the X server.
@@ -63,6 +85,24 @@ void answerDesktopDialog(const QString& title, Clock::time_point& start) {
                  QStringLiteral("ctrl+a"), QStringLiteral("Return")});
 }
 
+// After the read, the longest that the window's thread goes without handling its events within
+// `seconds`: a click in that time waits as long. (GTK's dialog goes on working in this thread
+// after it has closed.)
+double longestWaitAfterRead(double seconds) {
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last = 0, longest = 0;
+    QTimer tick;
+    tick.setInterval(10);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        longest = std::max(longest, clock.elapsed() - last);
+        last = clock.elapsed();
+    });
+    tick.start();
+    QTest::qWait(static_cast<int>(seconds * 1000));
+    return static_cast<double>(std::max(longest, clock.elapsed() - last)) / 1000.0;
+}
+
 // Answers the next open-file dialog once it lists the `n` files: Ctrl+A, then Open.
 class Answer {
   public:
@@ -76,7 +116,10 @@ class Answer {
                           : "the desktop's dialog through the platform theme " +
                                 qEnvironmentVariable("QT_QPA_PLATFORMTHEME").toStdString();
             if (own) {
-                if (answerQtDialog(*dialog, n, start_)) poll_.stop();
+                if (!listsAll(*dialog, n)) return;
+                poll_.stop();
+                waitUntilStill(*dialog, settleSeconds);
+                answerQtDialog(*dialog, start_);
                 return;
             }
             if (!shown_.isValid()) shown_.start();
@@ -112,7 +155,11 @@ DialogRead readThroughDialog(const std::string& folder, int n, double settleSeco
     const Answer answer(n, settleSeconds);
     window.findChild<QPushButton*>(QStringLiteral("按钮2"))->click();
     settle();
-    return answer.result(static_cast<long long>(state.currentFiles.size()));
+    DialogRead read = answer.result(static_cast<long long>(state.currentFiles.size()));
+    read.answerSeconds = read.dialog.rfind("Qt's own", 0) == 0
+                             ? -1
+                             : longestWaitAfterRead(std::min(30.0, 5.0 + n / 5000.0));
+    return read;
 }
 
 DialogRead readThroughPlainDialog(const std::string& folder, int n, double settleSeconds) {

@@ -12,11 +12,16 @@ struct DialogRead {
     double seconds = 0;
     long long read = 0;  // entries of the current-file list afterwards
     std::string dialog;  // which dialog showed: Qt's own widget dialog or the desktop's
+    // For the program's read through the desktop's dialog: the longest that the window did not
+    // answer in the seconds after it (5 + n / 5,000, at most 30); -1 for Qt's own dialog, whose
+    // work ends with the read; not measured for the bare dialog.
+    double answerSeconds = 0;
 };
 
 // Reads `n` files of `folder` (all "*.jpg") through the dialog. Qt's own dialog is driven in this
-// process; the desktop's (a platform theme's) through the X display with xdotool, after waiting
-// `settleSeconds` for it to list the folder.
+// process once it lists them all and its model has been still for a second (at most
+// `settleSeconds`); the desktop's (a platform theme's) through the X display with xdotool, after
+// waiting `settleSeconds` for it to list the folder.
 DialogRead readThroughDialog(const std::string& folder, int n, double settleSeconds);
 
 // The baseline: a bare QFileDialog on the same folder with the same filter, answered the same

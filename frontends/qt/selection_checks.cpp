@@ -3,11 +3,14 @@
 #include <QAbstractItemView>
 #include <QAbstractProxyModel>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFileSystemModel>
 #include <QHash>
 #include <QItemSelection>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QPersistentModelIndex>
+#include <QPointer>
 #include <QPushButton>
 #include <QSet>
 #include <QTreeView>
@@ -31,6 +34,8 @@ class SelectionChecks : public QObject {
           edited_(std::move(edited)) {}
 
     void connectAll(QItemSelectionModel& selections) {
+        // A rename in the dialog changes a row's name in place, before the model sorts again.
+        connect(&files_, &QFileSystemModel::fileRenamed, this, [this] { listing_.valid = false; });
         connect(&selections, &QItemSelectionModel::selectionChanged, this,
                 [this] { selectionChanged(); });
         connect(&selections, &QItemSelectionModel::currentChanged, this,
@@ -58,26 +63,52 @@ class SelectionChecks : public QObject {
         return proxy ? proxy->mapFromSource(index) : index;
     }
 
-    // The listed entries of the shown folder by name, in the list's own model.
-    QHash<QString, QModelIndex> listedByName() const {
-        const QAbstractItemModel* shown = list_.model();
-        const QModelIndex root = list_.rootIndex();
-        const int rows = shown->rowCount(root);
+    // The shown folder's listed entries by name, in the list's own model. Built on first use
+    // after the listing changed, not on every key: a folder of 100,000 files would take some
+    // 100 ms to hash each time. The rows are the model's plain indexes, so any change of rows,
+    // their order or their data drops it.
+    struct Listing {
+        QPointer<QAbstractItemModel> model;
+        QPersistentModelIndex root;
+        QString folder;  // the root's path in the file model
         QHash<QString, QModelIndex> byName;
-        byName.reserve(rows);
+        bool valid = false;
+    };
+    const Listing& listing() {
+        QAbstractItemModel* shown = list_.model();
+        const QModelIndex root = list_.rootIndex();
+        if (listing_.model != shown) watch(shown);
+        if (listing_.valid && listing_.root == root) return listing_;
+        listing_.root = root;
+        listing_.folder = files_.filePath(toSource(root));
+        listing_.byName.clear();
+        const int rows = shown->rowCount(root);
+        listing_.byName.reserve(rows);
         for (int row = 0; row < rows; ++row) {
             const QModelIndex index = shown->index(row, 0, root);
-            byName.insert(index.data(QFileSystemModel::FileNameRole).toString(), index);
+            listing_.byName.insert(index.data(QFileSystemModel::FileNameRole).toString(), index);
         }
-        return byName;
+        listing_.valid = true;
+        return listing_;
+    }
+    void watch(QAbstractItemModel* shown) {
+        if (listing_.model) disconnect(listing_.model, nullptr, this, nullptr);
+        listing_.model = shown;
+        listing_.valid = false;
+        const auto drop = [this] { listing_.valid = false; };
+        connect(shown, &QAbstractItemModel::rowsInserted, this, drop);
+        connect(shown, &QAbstractItemModel::rowsRemoved, this, drop);
+        connect(shown, &QAbstractItemModel::rowsMoved, this, drop);
+        connect(shown, &QAbstractItemModel::layoutChanged, this, drop);
+        connect(shown, &QAbstractItemModel::modelReset, this, drop);
+        connect(shown, &QAbstractItemModel::dataChanged, this, drop);
     }
 
     // The row of `path` in the list's model, invalid where the list does not show it.
-    QModelIndex listed(const QString& path, const QHash<QString, QModelIndex>& byName) const {
-        const QString folder = files_.filePath(toSource(list_.rootIndex()));
+    QModelIndex listed(const QString& path, const Listing& shown) const {
         const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
-        if (slash >= 0 && QStringView(path).left(slash == 0 ? 1 : slash) == folder)
-            return byName.value(path.mid(slash + 1));
+        if (slash >= 0 && QStringView(path).left(slash == 0 ? 1 : slash) == shown.folder)
+            return shown.byName.value(path.mid(slash + 1));
         return fromSource(files_.index(path));
     }
 
@@ -116,12 +147,12 @@ class SelectionChecks : public QObject {
         }
         if (text.isEmpty()) return;
         const QStringList typed = typedPaths(text, dialog_.directory());
-        const QHash<QString, QModelIndex> byName = listedByName();
+        const Listing& shown = listing();
         const QModelIndexList rows = selections.selectedRows();
         QSet<QModelIndex> old(rows.cbegin(), rows.cend());
         QItemSelection added;
         for (const QString& path : typed) {
-            const QModelIndex index = listed(path, byName);
+            const QModelIndex index = listed(path, shown);
             if (!index.isValid() || old.remove(index)) continue;
             added.select(index, index);
         }
@@ -145,9 +176,9 @@ class SelectionChecks : public QObject {
             const QStringList paths = dialog_.selectedFiles();
             usable = !paths.isEmpty();
             if (usable) {
-                const QHash<QString, QModelIndex> byName = listedByName();
+                const Listing& shown = listing();
                 for (const QString& path : paths) {
-                    if (listed(path, byName).isValid() || files_.index(path).isValid()) continue;
+                    if (listed(path, shown).isValid() || files_.index(path).isValid()) continue;
                     usable = false;
                     break;
                 }
@@ -162,8 +193,46 @@ class SelectionChecks : public QObject {
     QFileSystemModel& files_;
     QPushButton& open_;
     std::function<void(const QString&)> edited_;
+    Listing listing_;
     bool fillingField_ = false;    // the selection writes the field
     bool selectingTyped_ = false;  // the field's names are being selected
+};
+
+// With an assistive technology on, each of the dialog's two views reports a change of the
+// selection by the place of its first selected row: it lists every selected index to find it
+// (400,000 for 100,000 files in four columns), and the list view lays out all of its rows, each
+// measured by its text. The dialog shows one view at a time; the hidden one has nothing to report
+// or repaint, so it follows the selection only while shown, and paints it whole once shown again.
+class HiddenViewRests : public QObject {
+  public:
+    HiddenViewRests(QAbstractItemView& view, QWidget& dialog)
+        : QObject(&view), view_(view), dialog_(dialog) {
+        view.installEventFilter(this);
+        follow();
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show || event->type() == QEvent::Hide) follow();
+        return false;
+    }
+
+  private:
+    void follow() {
+        QItemSelectionModel* selections = view_.selectionModel();
+        if (!selections) return;
+        const char* changed = SIGNAL(selectionChanged(QItemSelection, QItemSelection));
+        const char* slot = SLOT(selectionChanged(QItemSelection, QItemSelection));
+        if (view_.isVisibleTo(&dialog_)) {
+            if (connect(selections, changed, &view_, slot, Qt::UniqueConnection))
+                view_.viewport()->update();
+        } else {
+            disconnect(selections, changed, &view_, slot);
+        }
+    }
+
+    QAbstractItemView& view_;
+    QWidget& dialog_;
 };
 
 }  // namespace
@@ -197,6 +266,9 @@ bool checkSelectionsInLinearTime(QFileDialog& dialog, std::function<void(const Q
     // that they are all alike; the dialog's rows are (one line with an icon).
     if (auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView")))
         details->setUniformRowHeights(true);
+    for (const char* name : {"listView", "treeView"})
+        if (auto* view = dialog.findChild<QAbstractItemView*>(QLatin1String(name)))
+            new HiddenViewRests(*view, dialog);
     return true;
 }
 

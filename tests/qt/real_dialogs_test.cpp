@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QAbstractProxyModel>
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QApplication>
@@ -12,14 +13,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "frontends/qt/main_window.h"
@@ -135,6 +139,29 @@ class RealOpenFileDialog : public RealDialogsTest {
             makeFile(QString::fromUtf8(name));
         choose(chooseFolder(folder));
         ASSERT_EQ(state.folderText, utf8(folder));
+    }
+
+    // The files that the dialog's list shows, in its order, folders left out.
+    static QStringList listedFiles(QFileDialog& dialog) {
+        auto* view = dialog.findChild<QAbstractItemView*>(QStringLiteral("listView"));
+        auto* files = dialog.findChild<QFileSystemModel*>(QStringLiteral("qt_filesystem_model"));
+        QStringList names;
+        const QModelIndex root = view->rootIndex();
+        for (int row = 0; row < view->model()->rowCount(root); ++row) {
+            const QModelIndex index = view->model()->index(row, 0, root);
+            if (!files->isDir(dialog.proxyModel() ? dialog.proxyModel()->mapToSource(index)
+                                                  : index))
+                names << index.data().toString();
+        }
+        return names;
+    }
+    // Waits until the list shows these files in this order: the model sorts its rows a moment
+    // after they arrive, and the user acts on the sorted list.
+    static ::testing::AssertionResult listsInOrder(QFileDialog& dialog, const QStringList& files) {
+        if (QTest::qWaitFor([&] { return listedFiles(dialog) == files; }))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure()
+               << "the list shows " << listedFiles(dialog).join(QStringLiteral(", ")).toStdString();
     }
 };
 
@@ -328,19 +355,8 @@ TEST_F(RealOpenFileDialog, TheListTheNameFieldAndTheOpenButtonFollowEachOther) {
             steps.push_back({field->text(), names, open->isEnabled()});
         };
         ASSERT_EQ(shownNames(dialog, 4).size(), 4);
-        // The model sorts its rows a moment after they arrive; the user selects the sorted list.
-        auto listedFiles = [&] {
-            QStringList files;
-            const QModelIndex root = view->rootIndex();
-            for (int row = 0; row < view->model()->rowCount(root); ++row)
-                files << view->model()->index(row, 0, root).data().toString();
-            files.removeAll(QStringLiteral("子文件夹"));
-            return files;
-        };
-        const QStringList sorted = {QStringLiteral("a.jpg"), QStringLiteral("B.JPG"),
-                                    QStringLiteral("相片3.jpg")};
-        ASSERT_TRUE(QTest::qWaitFor([&] { return listedFiles() == sorted; }))
-            << listedFiles().join(QStringLiteral(", ")).toStdString();
+        ASSERT_TRUE(listsInOrder(dialog, {QStringLiteral("a.jpg"), QStringLiteral("B.JPG"),
+                                          QStringLiteral("相片3.jpg")}));
         selectAllInList(dialog);
         note();
         typeIntoNameField(dialog, quotedNames({QStringLiteral("a.jpg"), QStringLiteral("B.JPG")}));
@@ -367,6 +383,82 @@ TEST_F(RealOpenFileDialog, TheListTheNameFieldAndTheOpenButtonFollowEachOther) {
     // Qt's own dialog (Enter in the field still takes it).
     EXPECT_EQ(steps[3].selected, QStringList{});
     EXPECT_FALSE(steps[3].openUsable);
+}
+
+// The folder's listing changes while the dialog is open (another program adds or removes a
+// file): names typed afterwards select their own rows, not the rows where they were before.
+TEST_F(RealOpenFileDialog, TypedNamesSelectTheirOwnRowsAfterTheListingChanged) {
+    const QString a = QStringLiteral("a.jpg"), a0 = QStringLiteral("A0.jpg"),
+                  b = QStringLiteral("B.JPG"), c = QStringLiteral("相片3.jpg");
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        QStringList before, after;  // the files listed, in the list's order
+    } changes[] = {
+        {"a file added above them", [&] { makeFile(a0); }, {a, b, c}, {a, a0, b, c}},
+        {"a file removed above them", [&] { QFile::remove(path(a)); }, {a, a0, b, c}, {a0, b, c}},
+    };
+    for (const auto& change : changes) {
+        choose(chooseFolder(folder));
+        QStringList selected;
+        read("jpg", [&](QFileDialog& dialog) {
+            ASSERT_TRUE(listsInOrder(dialog, change.before));
+            typeIntoNameField(dialog, b);  // the dialog has looked names up in this listing
+            change.change();
+            ASSERT_TRUE(listsInOrder(dialog, change.after));
+            typeIntoNameField(dialog, quotedNames({b, c}));
+            auto* view = dialog.findChild<QAbstractItemView*>(QStringLiteral("listView"));
+            for (const QModelIndex& row : view->selectionModel()->selectedRows())
+                selected << row.data().toString();
+            selected.sort();
+            cancel()(dialog);
+        });
+        EXPECT_EQ(utf8(selected), utf8(QStringList{b, c})) << change.what;
+    }
+}
+
+// The dialog's hidden view stops following the selection (with an assistive technology on, each
+// change would cost it a walk over every selected row) and follows it again once shown: whichever
+// view the user switches to, the screen shows a selection made there, and one undone there.
+TEST_F(RealOpenFileDialog, TheShownViewPaintsEachChangeOfTheSelection) {
+    struct Seen {
+        std::string view;
+        bool selectedShown = false, deselectedShown = false;
+    };
+    std::vector<Seen> seen;
+    read("jpg", [&](QFileDialog& dialog) {
+        ASSERT_TRUE(listsInOrder(dialog, {QStringLiteral("a.jpg"), QStringLiteral("B.JPG"),
+                                          QStringLiteral("相片3.jpg")}));
+        // A pixel of the row of B.JPG as the window shows it, away from its text.
+        auto onScreen = [&] {
+            QTest::qWait(20);
+            QAbstractItemView* view = dialog.viewMode() == QFileDialog::Detail
+                                          ? dialog.findChild<QAbstractItemView*>("treeView")
+                                          : dialog.findChild<QAbstractItemView*>("listView");
+            const QModelIndex row = view->model()->index(1, 0, view->rootIndex());
+            const QRect rect = view->visualRect(row);
+            const QPoint at =
+                view->viewport()->mapTo(&dialog, QPoint(rect.right() - 1, rect.top() + 1));
+            return dialog.screen()->grabWindow(dialog.winId()).toImage().pixel(at);
+        };
+        for (const char* button : {"", "listModeButton", "detailModeButton"}) {
+            if (*button) QTest::mouseClick(dialog.findChild<QWidget*>(button), Qt::LeftButton);
+            selectInList(dialog, {QStringLiteral("a.jpg")});
+            const QRgb unselected = onScreen();
+            selectAllInList(dialog);
+            const QRgb selected = onScreen();
+            selectInList(dialog, {QStringLiteral("a.jpg")});
+            seen.push_back({dialog.viewMode() == QFileDialog::Detail ? "details" : "list",
+                            selected != unselected, onScreen() == unselected});
+        }
+        cancel()(dialog);
+    });
+    ASSERT_EQ(seen.size(), 3u);
+    for (const Seen& s : seen) {
+        EXPECT_TRUE(s.selectedShown) << s.view;
+        EXPECT_TRUE(s.deselectedShown) << s.view;
+    }
+    EXPECT_EQ(seen[1].view, "list");
 }
 
 TEST_F(RealOpenFileDialog, ACancelReadsNoFiles) {
