@@ -50,15 +50,28 @@ class MainWindow {
 
   private:
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT paintControl(HDC dc, HWND control);
+    // Hands each message to the handler of what it asks for.
+    LRESULT onMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    // Sets the unit's text colour and background in `dc`; the brush of its background, 0 for a
+    // control that is not a unit.
+    LRESULT unitColours(HDC dc, HWND control);
+    // Esc, and the notifications that run the actions: true when the window took the command.
+    bool takeCommand(WORD id, WORD notification, HWND from);
+    void runAction(const std::function<void()>& action);
+    // A close request (WM_CLOSE, SC_CLOSE) that must wait: true when it is refused.
+    bool refusesClose(UINT message, WPARAM wParam) const;
+    // The end of the session (WM_QUERYENDSESSION) while the program may not end: true when it
+    // is refused.
+    bool refusesSessionEnd() const;
+    // The unit that has the focus as the window goes inactive, to have it again afterwards.
+    void rememberFocus();
+    void restoreFocus();
     // The unit's control; nullptr when the system refused to make it.
     HWND createUnit(const UnitDescription& unit, HWND parent, int id);
     // Places the unit and gives it its font, both at the window's scale.
-    void fit(const UnitDescription& unit, HWND control);
+    void placeUnit(const UnitDescription& unit, HWND control);
     // The window and every unit at a new DPI, the window at the place the system chose.
     void rescale(const Scale& scale, const RECT& outer);
-    void makeFonts();
     HFONT fontFor(const FontChoice& font);
     void stackUnits();
     // False when a unit could not be made.
