@@ -39,7 +39,8 @@ void bindActions(MainWindow& window, Units& units, State& state, Dialogs& dialog
         std::function<void()> action = [context, &binding] { binding.run(context); };
         if (binding.event == UnitEvent::SelectionChanged)
             action = onNewSelection(window.control(binding.unit), std::move(action));
-        window.bind(binding.unit, notificationOf(binding.event), std::move(action));
+        window.bind(binding.unit, notificationOf(binding.event), std::move(action),
+                    binding.renamesFiles);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <uxtheme.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "core/units_assembly.h"
 #include "core/window_place.h"
@@ -230,8 +231,9 @@ HWND MainWindow::control(std::string_view name) const {
     return found == controls_.end() ? nullptr : found->second;
 }
 
-void MainWindow::bind(std::string_view unit, WORD notification, std::function<void()> action) {
-    actions_[controls_.at(unit)] = {notification, std::move(action)};
+void MainWindow::bind(std::string_view unit, WORD notification, std::function<void()> action,
+                      bool holdsTheSession) {
+    actions_[controls_.at(unit)] = {notification, std::move(action), holdsTheSession};
 }
 
 void MainWindow::showCentred() {
@@ -285,6 +287,9 @@ LRESULT MainWindow::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_QUERYENDSESSION:
             if (refusesSessionEnd()) return FALSE;
             break;
+        case WM_ENDSESSION:
+            onEndSession(wParam != FALSE);
+            return 0;
         case WM_ACTIVATE:
             if (LOWORD(wParam) == WA_INACTIVE)
                 rememberFocus();
@@ -329,18 +334,19 @@ bool MainWindow::takeCommand(WORD id, WORD notification, HWND from) {
         return true;
     }
     const auto found = actions_.find(from);
-    if (found == actions_.end() || found->second.first != notification) return false;
-    runAction(found->second.second);
+    if (found == actions_.end() || found->second.notification != notification) return false;
+    runAction(found->second);
     return true;
 }
 
-void MainWindow::runAction(const std::function<void()>& action) {
+void MainWindow::runAction(const Action& action) {
     // One action at a time, to its end: a notification that reaches the window while one waits in
     // a box or a dialog (another program may post it) starts nothing.
     if (actionRunning_) return;
     actionRunning_ = true;
-    action();
-    actionRunning_ = false;
+    sessionHeld_ = action.holdsTheSession;
+    action.run();
+    actionRunning_ = sessionHeld_ = false;
 }
 
 // While an action runs, the window is not closed under it (the rename pass would go on with no
@@ -351,9 +357,12 @@ bool MainWindow::refusesClose(UINT message, WPARAM wParam) const {
     return message == WM_CLOSE || (message == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_CLOSE);
 }
 
-// The end of the session waits for the action too.
-bool MainWindow::refusesSessionEnd() const {
-    return actionRunning_;
+// The end of the session is refused only from the start of the rename pass to the end of its
+// completion box. Elsewhere, also while a dialog or a box of another action waits, nothing can be
+// lost: the program ends at once, with the exit code and the exit routine of a close, and the
+// dialog that waits ends with it. The system would end it anyway once the window has answered.
+void MainWindow::onEndSession(bool ending) const {
+    if (ending && !sessionHeld_) std::exit(0);
 }
 
 // The unit that had the focus gets it back when the window is active again, after a dialog or
