@@ -20,7 +20,7 @@ constexpr std::array<ActionBinding, 5> kBindings{{
      [](const ActionContext& c) { readFileList(c.units, c.state, c.dialogs); }},
     {"按钮3", UnitEvent::Clicked, [](const ActionContext& c) { renamePreview(c.units, c.state); }},
     {"按钮4", UnitEvent::Clicked,
-     [](const ActionContext& c) { renamePass(c.units, c.state, c.dialogs); }},
+     [](const ActionContext& c) { renamePass(c.units, c.state, c.dialogs); }, true},
 }};
 
 }  // namespace

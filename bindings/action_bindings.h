@@ -27,6 +27,9 @@ struct ActionBinding {
     std::string_view unit;
     UnitEvent event;
     void (*run)(const ActionContext& context);
+    // The action renames files: until it ends, after its completion box, the program must not
+    // end (a session end is refused), or files would be renamed with no log of it.
+    bool renamesFiles = false;
 };
 
 std::span<const ActionBinding> actionBindings();

@@ -3,6 +3,7 @@
 #include <uxtheme.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "core/units_assembly.h"
 #include "core/window_place.h"
@@ -10,6 +11,7 @@
 #include "frontends/win32/control_behaviour.h"
 #include "frontends/win32/edit_boxes.h"
 #include "frontends/win32/fonts.h"
+#include "frontends/win32/unit_controls.h"
 #include "frontends/win32/wide_text.h"
 #include "frontends/win32/win32_units.h"
 
@@ -51,41 +53,6 @@ SIZE outerSize(const WindowDescription& description, const Scale& scale) {
     return {outer.right - outer.left, outer.bottom - outer.top};
 }
 
-struct Control {
-    const wchar_t* className;
-    DWORD style;
-    DWORD exStyle;
-};
-
-Control controlFor(const UnitDescription& unit) {
-    const DWORD common = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
-    const bool centred = unit.alignment == Alignment::Centre;
-    switch (unit.kind) {
-        case UnitKind::GroupBox:
-            return {L"BUTTON", common | WS_CLIPCHILDREN | BS_GROUPBOX, 0};
-        case UnitKind::Label:
-            // One line, centred vertically, cut off at the edges; "&" is a character.
-            return {L"STATIC",
-                    common | (centred ? SS_CENTER : SS_LEFT) | SS_CENTERIMAGE | SS_NOPREFIX, 0};
-        case UnitKind::Button:
-            return {L"BUTTON",
-                    common | WS_TABSTOP | BS_PUSHBUTTON | (unit.disabled ? WS_DISABLED : 0), 0};
-        case UnitKind::ListBox:
-            return {L"LISTBOX",
-                    common | WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT,
-                    WS_EX_CLIENTEDGE};
-        case UnitKind::EditBox:
-            if (unit.severalLines)
-                return {
-                    L"EDIT",
-                    common | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL,
-                    WS_EX_CLIENTEDGE};
-            return {L"EDIT", common | WS_TABSTOP | ES_AUTOHSCROLL | (centred ? ES_CENTER : ES_LEFT),
-                    WS_EX_CLIENTEDGE};
-    }
-    return {};
-}
-
 bool isFrame(std::string_view name) {
     const UnitDescription* unit = findUnit(name);
     return unit != nullptr && unit->kind == UnitKind::GroupBox;
@@ -106,7 +73,7 @@ MainWindow::MainWindow() {
     const SIZE outer = outerSize(description, scale_);
     SetWindowPos(window_, nullptr, 0, 0, outer.cx, outer.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    makeFonts();
+    defaultFont_ = createDefaultGuiFont(scale_);
     // A window without one of its units is a window that failed: the start-up stops with its
     // error box then, as when the window itself cannot be made.
     if (!buildUnits()) abandon();
@@ -123,24 +90,20 @@ void MainWindow::abandon() {
     DestroyWindow(std::exchange(window_, nullptr));
 }
 
-void MainWindow::makeFonts() {
-    defaultFont_ = createDefaultGuiFont(scale_);
-}
-
 void MainWindow::rescale(const Scale& scale, const RECT& outer) {
     scale_ = scale;
     // The units let go of the old fonts only once they have the new ones.
     const Font oldDefault = std::exchange(defaultFont_, nullptr);
     const auto oldFonts = std::exchange(fonts_, {});
-    makeFonts();
+    defaultFont_ = createDefaultGuiFont(scale_);
     for (const UnitDescription& unit : mainWindowDescription().units)
-        fit(unit, controls_.at(unit.name));
+        placeUnit(unit, controls_.at(unit.name));
     SetWindowPos(window_, nullptr, outer.left, outer.top, outer.right - outer.left,
                  outer.bottom - outer.top, SWP_NOZORDER | SWP_NOACTIVATE);
     InvalidateRect(window_, nullptr, TRUE);
 }
 
-void MainWindow::fit(const UnitDescription& unit, HWND control) {
+void MainWindow::placeUnit(const UnitDescription& unit, HWND control) {
     const Rect at = scale_(unit.geometry);
     SetWindowPos(control, nullptr, at.left, at.top, at.width, at.height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
@@ -171,7 +134,7 @@ bool MainWindow::buildUnits() {
 }
 
 HWND MainWindow::createUnit(const UnitDescription& unit, HWND parent, int id) {
-    const Control kind = controlFor(unit);
+    const ControlKind kind = controlKindOf(unit);
     // Edit boxes take their text below, where it may exceed the control's limit.
     const std::wstring text = unit.kind == UnitKind::EditBox ? L"" : wide(unit.text);
     HWND control = CreateWindowExW(kind.exStyle, kind.className, text.c_str(), kind.style, 0, 0, 0,
@@ -222,7 +185,7 @@ HWND MainWindow::createUnit(const UnitDescription& unit, HWND parent, int id) {
             break;
     }
     if (!unit.accessibleName.empty()) setAccessibleName(control, unit.accessibleName);
-    fit(unit, control);
+    placeUnit(unit, control);
     return control;
 }
 
@@ -268,8 +231,9 @@ HWND MainWindow::control(std::string_view name) const {
     return found == controls_.end() ? nullptr : found->second;
 }
 
-void MainWindow::bind(std::string_view unit, WORD notification, std::function<void()> action) {
-    actions_[controls_.at(unit)] = {notification, std::move(action)};
+void MainWindow::bind(std::string_view unit, WORD notification, std::function<void()> action,
+                      bool holdsTheSession) {
+    actions_[controls_.at(unit)] = {notification, std::move(action), holdsTheSession};
 }
 
 void MainWindow::showCentred() {
@@ -299,74 +263,41 @@ LRESULT CALLBACK MainWindow::windowProc(HWND window, UINT message, WPARAM wParam
     }
     auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (self == nullptr) return DefWindowProcW(window, message, wParam, lParam);
-    return self->handle(message, wParam, lParam);
+    return self->onMessage(message, wParam, lParam);
 }
 
-LRESULT MainWindow::paintControl(HDC dc, HWND control) {
-    const auto found = paint_.find(control);
-    if (found == paint_.end()) return 0;
-    const UnitPaint& paint = found->second;
-    SetTextColor(dc, paint.text);  // 0x00BBGGRR, as a COLORREF is
-    if (paint.background == Background::White) {
-        SetBkColor(dc, RGB(255, 255, 255));
-        return reinterpret_cast<LRESULT>(GetStockObject(WHITE_BRUSH));
-    }
-    SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
-    return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
-}
-
-LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
-    const HWND window = window_;
+LRESULT MainWindow::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    const HWND window = window_;  // gone from window_ once the window is destroyed
     switch (message) {
         case WM_CTLCOLORSTATIC:
         case WM_CTLCOLOREDIT:
         case WM_CTLCOLORLISTBOX:
             if (const LRESULT brush =
-                    paintControl(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam)))
+                    unitColours(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam)))
                 return brush;
             break;
-        case WM_COMMAND: {
-            // Esc, through the keyboard handling of the message loop, from any unit.
-            if (LOWORD(wParam) == IDCANCEL && lParam == 0) {
-                if (!actionRunning_) DestroyWindow(window);
+        case WM_COMMAND:
+            if (takeCommand(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam)))
                 return 0;
-            }
-            const auto found = actions_.find(reinterpret_cast<HWND>(lParam));
-            if (found != actions_.end() && found->second.first == HIWORD(wParam)) {
-                // One action at a time, to its end: a notification that reaches the window while
-                // one waits in a box or a dialog (another program may post it) starts nothing.
-                if (actionRunning_) return 0;
-                actionRunning_ = true;
-                found->second.second();
-                actionRunning_ = false;
-                return 0;
-            }
             break;
-        }
-        // While an action runs, the window is not closed under it (the rename pass would go on
-        // with no log and no window): a close request from the task bar or another program, and
-        // the end of the session, are refused. They count again once the action is over.
         case WM_CLOSE:
-            if (actionRunning_) return 0;
-            break;
         case WM_SYSCOMMAND:
-            if (actionRunning_ && (wParam & 0xFFF0) == SC_CLOSE) return 0;
+            if (refusesClose(message, wParam)) return 0;
             break;
         case WM_QUERYENDSESSION:
-            if (actionRunning_) return FALSE;
+            if (refusesSessionEnd()) return FALSE;
             break;
-        // The unit that had the focus gets it back when the window is active again, after a dialog
-        // or another program; the system would give it to the window itself, where keys go nowhere.
+        case WM_ENDSESSION:
+            onEndSession(wParam != FALSE);
+            return 0;
         case WM_ACTIVATE:
-            if (LOWORD(wParam) == WA_INACTIVE) {
-                const HWND focus = GetFocus();
-                if (focus != nullptr && IsChild(window, focus)) lastFocus_ = focus;
-                return 0;
-            }
-            [[fallthrough]];
+            if (LOWORD(wParam) == WA_INACTIVE)
+                rememberFocus();
+            else
+                restoreFocus();
+            return 0;
         case WM_SETFOCUS:
-            if (lastFocus_ != nullptr && IsWindow(lastFocus_) && IsWindowEnabled(lastFocus_))
-                SetFocus(lastFocus_);
+            restoreFocus();
             return 0;
         // Moved to a monitor of another DPI: the system suggests the place and size.
         case WM_DPICHANGED:
@@ -381,6 +312,69 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             break;
     }
     return DefWindowProcW(window, message, wParam, lParam);
+}
+
+LRESULT MainWindow::unitColours(HDC dc, HWND control) {
+    const auto found = paint_.find(control);
+    if (found == paint_.end()) return 0;
+    const UnitPaint& paint = found->second;
+    SetTextColor(dc, paint.text);  // 0x00BBGGRR, as a COLORREF is
+    if (paint.background == Background::White) {
+        SetBkColor(dc, RGB(255, 255, 255));
+        return reinterpret_cast<LRESULT>(GetStockObject(WHITE_BRUSH));
+    }
+    SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+    return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+}
+
+bool MainWindow::takeCommand(WORD id, WORD notification, HWND from) {
+    // Esc, through the keyboard handling of the message loop, from any unit.
+    if (id == IDCANCEL && from == nullptr) {
+        if (!actionRunning_) DestroyWindow(window_);
+        return true;
+    }
+    const auto found = actions_.find(from);
+    if (found == actions_.end() || found->second.notification != notification) return false;
+    runAction(found->second);
+    return true;
+}
+
+void MainWindow::runAction(const Action& action) {
+    // One action at a time, to its end: a notification that reaches the window while one waits in
+    // a box or a dialog (another program may post it) starts nothing.
+    if (actionRunning_) return;
+    actionRunning_ = true;
+    sessionHeld_ = action.holdsTheSession;
+    action.run();
+    actionRunning_ = sessionHeld_ = false;
+}
+
+// While an action runs, the window is not closed under it (the rename pass would go on with no
+// log and no window): a close request from the task bar or another program is refused. It counts
+// again once the action is over.
+bool MainWindow::refusesClose(UINT message, WPARAM wParam) const {
+    if (!actionRunning_) return false;
+    return message == WM_CLOSE || (message == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_CLOSE);
+}
+
+// The end of the session is refused only from the start of the rename pass to the end of its
+// completion box. Elsewhere, also while a dialog or a box of another action waits, nothing can be
+// lost: the program ends at once, with the exit code and the exit routine of a close, and the
+// dialog that waits ends with it. The system would end it anyway once the window has answered.
+void MainWindow::onEndSession(bool ending) const {
+    if (ending && !sessionHeld_) std::exit(0);
+}
+
+// The unit that had the focus gets it back when the window is active again, after a dialog or
+// another program; the system would give it to the window itself, where keys go nowhere.
+void MainWindow::rememberFocus() {
+    const HWND focus = GetFocus();
+    if (focus != nullptr && IsChild(window_, focus)) lastFocus_ = focus;
+}
+
+void MainWindow::restoreFocus() {
+    if (lastFocus_ != nullptr && IsWindow(lastFocus_) && IsWindowEnabled(lastFocus_))
+        SetFocus(lastFocus_);
 }
 
 }  // namespace brelquin

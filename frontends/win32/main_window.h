@@ -40,7 +40,9 @@ class MainWindow {
     Units& units() { return *units_; }
 
     // Runs `action` when the unit's control reports `notification` (BN_CLICKED, LBN_SELCHANGE).
-    void bind(std::string_view unit, WORD notification, std::function<void()> action);
+    // While an action runs that `holdsTheSession`, the end of the session is refused.
+    void bind(std::string_view unit, WORD notification, std::function<void()> action,
+              bool holdsTheSession = false);
 
     // Shows the window centred on the work area of the primary monitor.
     void showCentred();
@@ -50,15 +52,35 @@ class MainWindow {
 
   private:
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT paintControl(HDC dc, HWND control);
+    // Hands each message to the handler of what it asks for.
+    LRESULT onMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    // Sets the unit's text colour and background in `dc`; the brush of its background, 0 for a
+    // control that is not a unit.
+    LRESULT unitColours(HDC dc, HWND control);
+    // Esc, and the notifications that run the actions: true when the window took the command.
+    bool takeCommand(WORD id, WORD notification, HWND from);
+    struct Action {
+        WORD notification;
+        std::function<void()> run;
+        bool holdsTheSession;
+    };
+    void runAction(const Action& action);
+    // A close request (WM_CLOSE, SC_CLOSE) that must wait: true when it is refused.
+    bool refusesClose(UINT message, WPARAM wParam) const;
+    // The end of the session (WM_QUERYENDSESSION) while the program may not end: true when it
+    // is refused.
+    bool refusesSessionEnd() const { return sessionHeld_; }
+    // The session ends (WM_ENDSESSION) unless it was refused.
+    void onEndSession(bool ending) const;
+    // The unit that has the focus as the window goes inactive, to have it again afterwards.
+    void rememberFocus();
+    void restoreFocus();
     // The unit's control; nullptr when the system refused to make it.
     HWND createUnit(const UnitDescription& unit, HWND parent, int id);
     // Places the unit and gives it its font, both at the window's scale.
-    void fit(const UnitDescription& unit, HWND control);
+    void placeUnit(const UnitDescription& unit, HWND control);
     // The window and every unit at a new DPI, the window at the place the system chose.
     void rescale(const Scale& scale, const RECT& outer);
-    void makeFonts();
     HFONT fontFor(const FontChoice& font);
     void stackUnits();
     // False when a unit could not be made.
@@ -69,9 +91,10 @@ class MainWindow {
     HWND window_ = nullptr;
     std::map<std::string_view, HWND> controls_;
     std::map<HWND, UnitPaint> paint_;
-    std::map<HWND, std::pair<WORD, std::function<void()>>> actions_;
+    std::map<HWND, Action> actions_;
     HWND lastFocus_ = nullptr;  // the unit that had the focus when the window was last active
     bool actionRunning_ = false;
+    bool sessionHeld_ = false;  // while an action runs that holds the session
     Scale scale_;
     Font defaultFont_;
     std::map<std::pair<FontFace, int>, Font> fonts_;

@@ -42,7 +42,7 @@ void registerClass() {
 // none reaches a window once the run is over (Return or Alt+F4 would close the box that follows).
 // Other posted messages wait for the message loop. Messages that another thread or program sends
 // are handled during any look at the queue; the windows refuse those that would close them.
-void pumpMessages() {
+void dropInputAndPaint() {
     MSG message;
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE | PM_QS_INPUT)) {
     }
@@ -109,7 +109,7 @@ void ProgressWindow::update(long long i, std::string_view item) {
             ShowWindow(window_, SW_SHOW);
         }
         UpdateWindow(window_);
-        pumpMessages();
+        dropInputAndPaint();
     }
     nextUpdate_ = GetTickCount64() + kUpdateEveryMs;
 }

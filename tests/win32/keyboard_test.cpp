@@ -223,15 +223,40 @@ TEST_F(Keyboard, ArrowKeysInTheListRunTheExtensionChoiceForEachItem) {
     EXPECT_EQ(units().编辑框3.text(), "htm");
 }
 
-TEST_F(Keyboard, AClickInTheListRunsTheExtensionChoice) {
+class ListClicks : public WindowFixture {
+  protected:
+    // A left click in the middle of the list's item.
+    void clickItem(int item) {
+        const HWND list = control("列表框1");
+        RECT at{};
+        SendMessageW(list, LB_GETITEMRECT, item, reinterpret_cast<LPARAM>(&at));
+        MapWindowPoints(list, nullptr, reinterpret_cast<POINT*>(&at), 2);
+        clickAt({(at.left + at.right) / 2, (at.top + at.bottom) / 2});
+    }
+};
+
+TEST_F(ListClicks, AClickInTheListRunsTheExtensionChoice) {
     units().编辑框3.setText("typed");
-    const HWND list = control("列表框1");
-    RECT item{};
-    SendMessageW(list, LB_GETITEMRECT, 2, reinterpret_cast<LPARAM>(&item));
-    MapWindowPoints(list, nullptr, reinterpret_cast<POINT*>(&item), 2);
-    clickAt({(item.left + item.right) / 2, (item.top + item.bottom) / 2});
+    clickItem(2);
     EXPECT_EQ(units().编辑框3.text(), "gif");
     EXPECT_EQ(units().列表框1.currentSelection(), 2);
+}
+
+// The list reports a click on its selected item as a change of the selection too; the choice runs
+// only when the selection changed, so a name typed after it stays.
+TEST_F(ListClicks, AClickOnTheSelectedExtensionKeepsWhatWasTypedAfterIt) {
+    clickItem(0);
+    ASSERT_EQ(units().编辑框3.text(), "jpg");
+    click("编辑框3");
+    press(VK_END);
+    for (int i = 0; i < 3; ++i) press(VK_BACK);
+    type(L"tif");
+    ASSERT_EQ(units().编辑框3.text(), "tif");
+    clickItem(0);
+    EXPECT_EQ(units().编辑框3.text(), "tif");
+    EXPECT_EQ(units().列表框1.currentSelection(), 0);
+    clickItem(1);  // another extension still runs it
+    EXPECT_EQ(units().编辑框3.text(), "bmp");
 }
 
 }  // namespace

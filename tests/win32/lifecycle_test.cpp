@@ -23,16 +23,10 @@ namespace {
 
 constexpr DWORD kExitMinusOne = 0xFFFFFFFF;
 
-// The program lies beside this test program.
-std::wstring programPath() {
-    const std::wstring self = thisProgram();
-    return self.substr(0, self.find_last_of(L'\\') + 1) + L"brelquin.exe";
-}
-
 TEST(Program, EndsWithZeroWhenEscClosesItsWindowFromAnyUnit) {
     for (const char* unit : {"编辑框1", "日志框"}) {
         SCOPED_TRACE(unit);
-        ChildProcess program(programPath(), L"");
+        ChildProcess program(theProgram(), L"");
         ASSERT_TRUE(program.started());
         const HWND window = waitForWindow(program.id(), MainWindow::kClassName);
         ASSERT_NE(window, nullptr);
@@ -44,7 +38,7 @@ TEST(Program, EndsWithZeroWhenEscClosesItsWindowFromAnyUnit) {
 }
 
 TEST(Program, EndsWithZeroWhenItsWindowIsClosed) {
-    ChildProcess program(programPath(), L"");
+    ChildProcess program(theProgram(), L"");
     const HWND window = waitForWindow(program.id(), MainWindow::kClassName);
     ASSERT_NE(window, nullptr);
     PostMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0);

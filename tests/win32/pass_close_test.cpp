@@ -16,6 +16,7 @@
 #include "frontends/win32/wide_text.h"
 #include "support/child_process.h"
 #include "support/dialog_answerer.h"
+#include "support/program_window.h"
 #include "support/temp_folder.h"
 #include "support/window_fixture.h"
 
@@ -33,33 +34,6 @@ std::wstring fileName(int i) {
     std::swprintf(name, 16, L"f%04d.jpg", i);
     return name;
 }
-
-bool waitFor(const std::function<bool()>& condition, Clock::duration timeout = 20s) {
-    for (const auto end = Clock::now() + timeout; Clock::now() < end;) {
-        if (condition()) return true;
-        std::this_thread::sleep_for(10ms);
-    }
-    return condition();
-}
-
-struct ProgramWindow {
-    HWND window;
-    HWND unit(const char* name) const { return GetDlgItem(window, MainWindow::controlId(name)); }
-    // A left click in the middle of the unit, as the mouse gives it, with a user's pauses.
-    void click(const char* name) const {
-        RECT at{};
-        GetWindowRect(unit(name), &at);
-        SetCursorPos((at.left + at.right) / 2, (at.top + at.bottom) / 2);
-        std::this_thread::sleep_for(50ms);
-        INPUT input{};
-        input.type = INPUT_MOUSE;
-        input.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-        sendInput(input);
-        std::this_thread::sleep_for(50ms);
-        input.mi.dwFlags = MOUSEEVENTF_LEFTUP;
-        sendInput(input);
-    }
-};
 
 HWND progressWindowOf(DWORD processId) {
     for (HWND w = FindWindowW(ProgressWindow::kClassName, nullptr); w != nullptr;
@@ -90,12 +64,6 @@ struct CloseRequest {
     std::function<void(HWND window, HWND progress, Refusal& refusal)> make;
     friend void PrintTo(const CloseRequest& r, std::ostream* out) { *out << r.name; }
 };
-
-LRESULT sendAndWait(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    DWORD_PTR answer = 0;
-    SendMessageTimeoutW(window, message, wParam, lParam, SMTO_NORMAL, 30000, &answer);
-    return static_cast<LRESULT>(answer);
-}
 
 const CloseRequest kRequests[] = {
     {"WM_CLOSE posted to the window",
@@ -132,17 +100,12 @@ TEST_P(ARequestDuringThePass, IsRefusedAndThePassEndsWithItsBoxAndLog) {
     const ProgramWindow main{waitForWindow(program.id(), MainWindow::kClassName)};
     ASSERT_NE(main.window, nullptr);
 
-    // Folder, read, preview: each step enables the next button. Under Wine a click on a window of
-    // another process is now and then lost; a click that started the step disabled its button.
+    // Folder, read, preview: each step enables the next button.
     for (const auto& [button, next] :
-         {std::pair{"按钮1", "按钮2"}, std::pair{"按钮2", "按钮3"}, std::pair{"按钮3", "按钮4"}}) {
-        bool done = false;
-        for (int attempt = 0; attempt < 3 && !done; ++attempt) {
-            main.click(button);
-            done = waitFor([&] { return IsWindowEnabled(main.unit(next)) != FALSE; }, 10s);
-        }
-        ASSERT_TRUE(done) << next;
-    }
+         {std::pair{"按钮1", "按钮2"}, std::pair{"按钮2", "按钮3"}, std::pair{"按钮3", "按钮4"}})
+        ASSERT_TRUE(main.clickUntil(button, [&, next = next] {
+            return IsWindowEnabled(main.unit(next)) != FALSE;
+        })) << next;
     const auto started = Clock::now();
     main.click("按钮4");
     HWND progress = nullptr;
@@ -174,7 +137,7 @@ TEST_P(ARequestDuringThePass, IsRefusedAndThePassEndsWithItsBoxAndLog) {
 
     // The log's completion line, and the program still there once the pass is over.
     EXPECT_TRUE(waitFor(
-        [&] { return windowText(main.unit("日志框")).ends_with(L"\r\n整理完成！\r\n"); }, 10s))
+        [&] { return windowText(main.unit("日志框")).ends_with(L"\r\n整理完成！\r\n"); }, 10000))
         << "no completion line in the log";
     EXPECT_FALSE(program.wait(500).has_value()) << "the program ended after the pass";
     EXPECT_TRUE(IsWindow(main.window));

@@ -50,6 +50,20 @@ TEST_F(SystemDialogs, TheOpenFileDialogGivesFullPathsInItsOrder) {
               (std::vector<std::string>{f + "照片（一）.jpg"}));
 }
 
+// The filter limits what the dialog lists, not what it takes: a name typed in counts whatever its
+// extension, and a long name whole. This one is as long as a Linux file system holds (255 bytes
+// of UTF-8) and leaves its path within the MAX_PATH characters of the dialog.
+TEST_F(SystemDialogs, TheOpenFileDialogTakesTypedNamesOutsideTheFilterAndLongNames) {
+    TempFolder folder(L"相片");
+    const std::wstring longName = std::wstring(70, L'长') + std::wstring(41, L'x') + L".jpg";
+    for (const std::wstring& name : {std::wstring(L"c.txt"), std::wstring(L"d"), longName})
+        folder.create(name);
+    const std::string f = folder.utf8Path() + "\\";
+    EXPECT_EQ(openFiles(L"c.txt", folder), (std::vector<std::string>{f + "c.txt"}));
+    EXPECT_EQ(openFiles(L"\"d\" \"c.txt\" \"" + longName + L"\"", folder),
+              (std::vector<std::string>{f + "d", f + "c.txt", f + utf8(longName)}));
+}
+
 TEST_F(SystemDialogs, TheOpenFileDialogGivesNothingOnACancel) {
     TempFolder folder(L"相片");
     folder.create(L"a.jpg");

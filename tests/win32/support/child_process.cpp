@@ -40,6 +40,11 @@ std::wstring thisProgram() {
     return path;
 }
 
+std::wstring theProgram() {
+    const std::wstring self = thisProgram();
+    return self.substr(0, self.find_last_of(L'\\') + 1) + L"brelquin.exe";
+}
+
 HWND waitForWindow(DWORD processId, const wchar_t* className, DWORD timeoutMs) {
     const ULONGLONG deadline = GetTickCount64() + timeoutMs;
     do {

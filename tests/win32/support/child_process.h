@@ -30,6 +30,8 @@ class ChildProcess {
 
 // This test program's own path.
 std::wstring thisProgram();
+// The program itself, which lies beside this test program.
+std::wstring theProgram();
 
 // The window of the class that the process shows, once it shows it; nullptr after `timeoutMs`
 // (after one look for 0).
