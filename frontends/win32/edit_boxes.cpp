@@ -21,34 +21,34 @@ void repaintNow(HWND window) {
 
 }  // namespace
 
-std::string LineBox::text() const {
+std::string Win32LineBox::text() const {
     return utf8(windowText(box_));
 }
 
-void LineBox::setText(std::string_view text) {
+void Win32LineBox::setText(std::string_view text) {
     SetWindowTextW(box_, wide(text).c_str());
 }
 
-void LineBox::append(std::string_view more) {
+void Win32LineBox::append(std::string_view more) {
     appendToControl(box_, more);
 }
 
-void LineBox::setTextColour(Colour colour) {
+void Win32LineBox::setTextColour(Colour colour) {
     paint_.text = colour;
     repaintNow(box_);
 }
 
-void LinesBox::setText(std::string_view text) {
+void Win32LinesBox::setText(std::string_view text) {
     text_ = text;
     SetWindowTextW(box_, wide(text).c_str());
 }
 
-void LinesBox::append(std::string_view more) {
+void Win32LinesBox::append(std::string_view more) {
     text_ += more;
     appendToControl(box_, more);
 }
 
-void LinesBox::setTextColour(Colour colour) {
+void Win32LinesBox::setTextColour(Colour colour) {
     paint_.text = colour;
     repaintNow(box_);
 }

@@ -11,9 +11,9 @@
 namespace brelquin {
 
 // A one-line box: it reads back what the control holds, the user's typing included.
-class LineBox : public EditBox {
+class Win32LineBox : public EditBox {
   public:
-    LineBox(HWND box, UnitPaint& paint) : box_(box), paint_(paint) {}
+    Win32LineBox(HWND box, UnitPaint& paint) : box_(box), paint_(paint) {}
     std::string text() const override;
     void setText(std::string_view text) override;
     void append(std::string_view more) override;
@@ -26,9 +26,9 @@ class LineBox : public EditBox {
 
 // A several-line, read-only box. It reads back exactly the text that was set (the control would
 // turn bytes that are not UTF-8 into U+FFFD), and appending hands the control only the new text.
-class LinesBox : public EditBox {
+class Win32LinesBox : public EditBox {
   public:
-    LinesBox(HWND box, UnitPaint& paint) : box_(box), paint_(paint) {}
+    Win32LinesBox(HWND box, UnitPaint& paint) : box_(box), paint_(paint) {}
     std::string text() const override { return text_; }
     void setText(std::string_view text) override;
     void append(std::string_view more) override;
