@@ -1,4 +1,4 @@
-#include "frontends/win32/edit_boxes.h"
+#include "frontends/win32/line_box.h"
 
 #include "frontends/win32/wide_text.h"
 #include "frontends/win32/window_text.h"
