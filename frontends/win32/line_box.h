@@ -1,5 +1,5 @@
 #pragma once
-// The two kinds of edit box over EDIT controls.
+// A one-line edit box over an EDIT control (the start-number box is one too).
 
 #include <windows.h>
 
@@ -10,7 +10,7 @@
 
 namespace brelquin {
 
-// A one-line box: it reads back what the control holds, the user's typing included.
+// It reads back what the control holds, the user's typing included.
 class Win32LineBox : public EditBox {
   public:
     Win32LineBox(HWND box, UnitPaint& paint) : box_(box), paint_(paint) {}
@@ -22,22 +22,6 @@ class Win32LineBox : public EditBox {
   private:
     HWND box_;
     UnitPaint& paint_;
-};
-
-// A several-line, read-only box. It reads back exactly the text that was set (the control would
-// turn bytes that are not UTF-8 into U+FFFD), and appending hands the control only the new text.
-class Win32LinesBox : public EditBox {
-  public:
-    Win32LinesBox(HWND box, UnitPaint& paint) : box_(box), paint_(paint) {}
-    std::string text() const override { return text_; }
-    void setText(std::string_view text) override;
-    void append(std::string_view more) override;
-    void setTextColour(Colour colour) override;
-
-  private:
-    HWND box_;
-    UnitPaint& paint_;
-    std::string text_;  // the text as set
 };
 
 }  // namespace brelquin

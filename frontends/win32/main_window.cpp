@@ -11,6 +11,7 @@
 #include "frontends/win32/control_behaviour.h"
 #include "frontends/win32/fonts.h"
 #include "frontends/win32/line_box.h"
+#include "frontends/win32/lines_box.h"
 #include "frontends/win32/unit_controls.h"
 #include "frontends/win32/wide_text.h"
 #include "frontends/win32/win32_units.h"
