@@ -30,7 +30,7 @@ void WindowFixture::SetUp() {
     window_ = std::make_unique<MainWindow>();
     ASSERT_NE(window_->handle(), nullptr);
     system_.setOwner(window_->handle());
-    bindActions(*window_, window_->units(), state, dialogs());
+    bindActions(*window_, state, dialogs());
     window_->showCentred();
     SetForegroundWindow(window_->handle());
     pump();
