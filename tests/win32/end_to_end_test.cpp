@@ -11,10 +11,8 @@
 namespace brelquin::test {
 namespace {
 
-class EndToEnd : public WindowFixture {
+class EndToEnd : public RealDialogsWindowTest {
   protected:
-    EndToEnd() : WindowFixture(true) {}
-
     // Chooses the folder, reads the typed names with the extension, previews and renames; the
     // text of the completion box.
     std::wstring run(const TempFolder& folder, const std::wstring& typedNames,
@@ -105,7 +103,7 @@ TEST_F(EndToEnd, ChineseNamesAndNamesOutsideGbkAreRenamed) {
     EXPECT_EQ(units().日志框.text(), "读取完成！\r\n共计指定4个文件\r\n\r\n整理完成！\r\n");
 }
 
-using PassOnDisk = WindowFixture;
+using PassOnDisk = WindowTest;
 
 // A folder put at a picked path after the preview is not the picked file: it keeps its name and
 // what it holds, and gets the error line, while the other files are renamed.
@@ -113,8 +111,8 @@ TEST_F(PassOnDisk, AFolderAtAPickedPathGetsTheErrorLineAndStaysWhereItIs) {
     TempFolder folder(L"相片");
     for (const wchar_t* name : {L"a.jpg", L"b.jpg", L"c.jpg"}) folder.create(name);
     const std::string f = folder.utf8Path() + "\\";
-    fake.folders = {folder.utf8Path()};
-    fake.fileChoices = {{f + "a.jpg", f + "b.jpg", f + "c.jpg"}};
+    dialogs.folders = {folder.utf8Path()};
+    dialogs.fileChoices = {{f + "a.jpg", f + "b.jpg", f + "c.jpg"}};
     click("按钮1");
     units().编辑框3.setText("jpg");
     click("按钮2");

@@ -40,7 +40,7 @@ std::wstring deepFolderName() {
     return name;
 }
 
-using LongPathPass = WindowFixture;
+using LongPathPass = WindowTest;
 
 TEST_F(LongPathPass, RenamesTheFilesOfADeepFolderAndLogsItsPathsAsTheDialogsGaveThem) {
     const TempFolder folder(deepFolderName());
@@ -48,8 +48,8 @@ TEST_F(LongPathPass, RenamesTheFilesOfADeepFolderAndLogsItsPathsAsTheDialogsGave
     for (const wchar_t* name : {L"春节.jpg", L"元宵.jpg", L"2.jpg"}) folder.create(name);
     ASSERT_EQ(folder.content(L"春节.jpg"), "春节.jpg");
 
-    fake.folders = {folder.utf8Path()};
-    fake.fileChoices = {{folder.utf8Path("春节.jpg"), folder.utf8Path("元宵.jpg")}};
+    dialogs.folders = {folder.utf8Path()};
+    dialogs.fileChoices = {{folder.utf8Path("春节.jpg"), folder.utf8Path("元宵.jpg")}};
     click("按钮1");
     units().编辑框3.setText("jpg");
     click("按钮2");
@@ -66,13 +66,10 @@ TEST_F(LongPathPass, RenamesTheFilesOfADeepFolderAndLogsItsPathsAsTheDialogsGave
               "\r\n错误：文件" +
                   folder.utf8Path("元宵.jpg") + "重命名为" + folder.utf8Path("2.jpg") +
                   "时出现错误。\r\n\r\n整理完成！\r\n");
-    EXPECT_EQ(fake.boxes.back().text, "整理完成！");
+    EXPECT_EQ(dialogs.boxes.back().text, "整理完成！");
 }
 
-class LongPathRead : public WindowFixture {
-  protected:
-    LongPathRead() : WindowFixture(true) {}
-};
+using LongPathRead = RealDialogsWindowTest;
 
 // The open-file dialog keeps its folder in a buffer of 260 characters; a deeper folder is
 // refused with a message instead of being handed to it.

@@ -20,10 +20,8 @@
 namespace brelquin::test {
 namespace {
 
-class SystemDialogs : public WindowFixture {
+class SystemDialogs : public RealDialogsWindowTest {
   protected:
-    SystemDialogs() : WindowFixture(true) {}
-
     std::vector<std::string> openFiles(const std::wstring& typed, const TempFolder& folder,
                                        bool cancel = false) {
         DialogAnswerer answer(withCaption(L"请选择要整理的文件"), [&](HWND dialog) {
@@ -31,7 +29,7 @@ class SystemDialogs : public WindowFixture {
             pressButton(dialog, cancel ? IDCANCEL : IDOK);
         });
         auto files =
-            dialogs().openFiles("请选择要整理的文件", "jpg文件|*.jpg|", 0, folder.utf8Path());
+            dialogs.openFiles("请选择要整理的文件", "jpg文件|*.jpg|", 0, folder.utf8Path());
         answer.wait();
         EXPECT_TRUE(answer.finished());
         return files;
@@ -213,7 +211,7 @@ TEST_F(SystemDialogs, EveryWayOfConfirmingGivesTheWholeChoiceOfAThousandAndFiveH
             },
             GetCurrentProcessId(), 60000);
         std::vector<std::string> files =
-            dialogs().openFiles("请选择要整理的文件", "jpg文件|*.jpg|", 0, folder.utf8Path());
+            dialogs.openFiles("请选择要整理的文件", "jpg文件|*.jpg|", 0, folder.utf8Path());
         answer.wait();
         EXPECT_TRUE(answer.finished()) << way.way;
         EXPECT_EQ(selected, 1500u) << way.way;
@@ -234,7 +232,7 @@ TEST_F(SystemDialogs, TheOpenFileDialogOpensInTheFolderWithTheFilter) {
         filterShown = windowText(GetDlgItem(dialog, 0x470 /* cmb1, the types */));
         pressButton(dialog, IDCANCEL);
     });
-    dialogs().openFiles("请选择要整理的文件", "jpg文件|*.jpg|", 0, folder.utf8Path());
+    dialogs.openFiles("请选择要整理的文件", "jpg文件|*.jpg|", 0, folder.utf8Path());
     answer.wait();
     EXPECT_TRUE(answer.finished());
     EXPECT_EQ(folderShown, folder.path().wstring());
@@ -247,7 +245,7 @@ TEST_F(SystemDialogs, TheFolderPickerTakesATypedPathAndShowsItsTitle) {
         setFolderName(dialog, folder.path().wstring());
         pressButton(dialog, IDOK);
     });
-    EXPECT_EQ(dialogs().browseForFolder("请选择要整理的文件夹"), folder.utf8Path());
+    EXPECT_EQ(dialogs.browseForFolder("请选择要整理的文件夹"), folder.utf8Path());
     answer.wait();
     EXPECT_TRUE(answer.finished());
 }
@@ -255,7 +253,7 @@ TEST_F(SystemDialogs, TheFolderPickerTakesATypedPathAndShowsItsTitle) {
 TEST_F(SystemDialogs, TheFolderPickerGivesNothingOnACancel) {
     DialogAnswerer answer(showing(L"请选择要整理的文件夹"),
                           [&](HWND dialog) { pressButton(dialog, IDCANCEL); });
-    EXPECT_EQ(dialogs().browseForFolder("请选择要整理的文件夹"), "");
+    EXPECT_EQ(dialogs.browseForFolder("请选择要整理的文件夹"), "");
     answer.wait();
     EXPECT_TRUE(answer.finished());
 }
@@ -264,7 +262,7 @@ TEST_F(SystemDialogs, TheUnitThatHadTheFocusHasItAgainAfterADialog) {
     SetFocus(control("编辑框3"));
     pump();
     DialogAnswerer answer(withCaption(L"信息："), [&](HWND box) { pressButton(box, IDOK); });
-    dialogs().messageBox("未选择文件夹");
+    dialogs.messageBox("未选择文件夹");
     answer.wait();
     pump();
     EXPECT_EQ(focused(), "编辑框3");
@@ -284,7 +282,7 @@ TEST_F(SystemDialogs, MessageBoxesHaveNoOwnerNoIconOneButtonAndTheirCaption) {
             text = messageText(box);
             pressButton(box, IDOK);
         });
-        dialogs().messageBox("未选择文件夹", caption);
+        dialogs.messageBox("未选择文件夹", caption);
         answer.wait();
         EXPECT_TRUE(answer.finished());
         EXPECT_EQ(owner, nullptr);
