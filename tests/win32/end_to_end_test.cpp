@@ -17,35 +17,16 @@ class EndToEnd : public RealDialogsWindowTest {
     // text of the completion box.
     std::wstring run(const TempFolder& folder, const std::wstring& typedNames,
                      const std::string& extension) {
-        {
-            DialogAnswerer answer(showing(L"请选择要整理的文件夹"), [&](HWND dialog) {
-                setFolderName(dialog, folder.path().wstring());
-                pressButton(dialog, IDOK);
-            });
-            click("按钮1");
-            answer.wait();
-            EXPECT_TRUE(answer.finished());
-        }
+        EXPECT_TRUE(answerDialogOf([&] { click("按钮1"); }, showing(L"请选择要整理的文件夹"),
+                                   enterFolder(folder.path().wstring())));
         click("编辑框3");
         type(wide(extension));
-        {
-            DialogAnswerer answer(withCaption(L"请选择要整理的文件"), [&](HWND dialog) {
-                setFileName(dialog, typedNames);
-                pressButton(dialog, IDOK);
-            });
-            click("按钮2");
-            answer.wait();
-            EXPECT_TRUE(answer.finished());
-        }
+        EXPECT_TRUE(answerDialogOf([&] { click("按钮2"); }, withCaption(L"请选择要整理的文件"),
+                                   enterFileNames(typedNames)));
         click("按钮3");
         std::wstring completion;
-        DialogAnswerer answer(withCaption(L"文件整理"), [&](HWND box) {
-            completion = messageText(box);
-            pressButton(box, IDOK);
-        });
-        click("按钮4");
-        answer.wait();
-        EXPECT_TRUE(answer.finished());
+        EXPECT_TRUE(answerDialogOf([&] { click("按钮4"); }, withCaption(L"文件整理"),
+                                   noteMessageText(completion)));
         return completion;
     }
 };

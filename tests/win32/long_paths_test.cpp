@@ -76,24 +76,12 @@ using LongPathRead = RealDialogsWindowTest;
 TEST_F(LongPathRead, AFolderTooDeepForTheDialogGetsAMessageAndReadsNothing) {
     const TempFolder folder(deepFolderName());
     folder.create(L"春节.jpg");
-    {
-        DialogAnswerer answer(showing(L"请选择要整理的文件夹"), [&](HWND dialog) {
-            setFolderName(dialog, folder.path().wstring());
-            pressButton(dialog, IDOK);
-        });
-        click("按钮1");
-        answer.wait();
-        ASSERT_TRUE(answer.finished());
-    }
+    ASSERT_TRUE(answerDialogOf([&] { click("按钮1"); }, showing(L"请选择要整理的文件夹"),
+                               enterFolder(folder.path().wstring())));
     ASSERT_EQ(state.folderText.value_or(""), folder.utf8Path());
     std::wstring message;
-    DialogAnswerer answer(withCaption(L"信息："), [&](HWND box) {
-        message = messageText(box);
-        pressButton(box, IDOK);
-    });
-    click("按钮2");
-    answer.wait();
-    EXPECT_TRUE(answer.finished());
+    EXPECT_TRUE(
+        answerDialogOf([&] { click("按钮2"); }, withCaption(L"信息："), noteMessageText(message)));
     EXPECT_EQ(message, L"文件夹的路径太长，文件对话框打不开它：\r\n" + folder.path().wstring());
     EXPECT_EQ(controlText("标签2"), L"0个文件");
     EXPECT_EQ(units().日志框.text(), "读取完成！\r\n");
