@@ -24,7 +24,6 @@ namespace brelquin::test {
 namespace {
 
 using namespace std::chrono_literals;
-using Clock = std::chrono::steady_clock;
 
 // Long enough under Wine for the progress window and a request a second into the pass.
 constexpr int kFiles = 2000;
@@ -106,11 +105,11 @@ TEST_P(ARequestDuringThePass, IsRefusedAndThePassEndsWithItsBoxAndLog) {
         ASSERT_TRUE(main.clickUntil(button, [&, next = next] {
             return IsWindowEnabled(main.unit(next)) != FALSE;
         })) << next;
-    const auto started = Clock::now();
-    main.click("按钮4");
+    // A click lost under load is made again; one that lands while the pass runs is dropped.
     HWND progress = nullptr;
-    ASSERT_TRUE(waitFor([&] { return (progress = progressWindowOf(program.id())) != nullptr; }));
-    std::this_thread::sleep_for(started + 1s - Clock::now());
+    ASSERT_TRUE(main.clickUntil(
+        "按钮4", [&] { return (progress = progressWindowOf(program.id())) != nullptr; }));
+    std::this_thread::sleep_for(1s);
     ASSERT_TRUE(IsWindow(progress)) << "the pass ended before the request";
 
     Refusal refusal;

@@ -152,10 +152,42 @@ void waitFor(const std::function<bool()>& done) {
     for (int i = 0; i < 600 && !done(); ++i) Sleep(100);
 }
 
-// Every way a user confirms a choice in the dialog, each with the whole folder of 1,500 files
-// selected in its list by a click on the first and Shift+End: the choice is far over what the
-// dialog's buffer holds at first, and comes back whole from the one dialog.
-TEST_F(SystemDialogs, EveryWayOfConfirmingGivesTheWholeChoiceOfAThousandAndFiveHundredFiles) {
+// A way a user confirms a choice in the open-file dialog, given the dialog and its file list.
+struct ConfirmingWay {
+    const char* name;
+    void (*confirm)(HWND dialog, HWND list);
+};
+
+const ConfirmingWay confirmingWays[] = {
+    {"AClickOnTheOkButton",
+     [](HWND dialog, HWND) {
+         mouseAt(centreOf(GetDlgItem(dialog, IDOK)), MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
+     }},
+    {"EnterInTheNameField",
+     [](HWND dialog, HWND) {
+         HWND field = GetDlgItem(dialog, cmb13);
+         if (field == nullptr) field = GetDlgItem(dialog, edt1);
+         mouseAt(centreOf(field), MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
+         tap(VK_END);
+         tap(VK_RETURN);
+     }},
+    {"EnterInTheFileList", [](HWND, HWND) { tap(VK_RETURN); }},
+    {"ADoubleClickOnTheLastFileShiftHeld",
+     [](HWND, HWND list) {
+         key(VK_SHIFT, false);
+         mouseAt(itemCentre(list, 1499), MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, 2);
+         key(VK_SHIFT, true);
+     }},
+};
+
+// One test per way, so that the test bundle's shards share out the slowest of the dialog tests.
+class ConfirmingAChoice : public SystemDialogs,
+                          public ::testing::WithParamInterface<ConfirmingWay> {};
+
+// The whole folder of 1,500 files selected in the list by a click on the first and Shift+End, then
+// confirmed: the choice is far over what the dialog's buffer holds at first, and comes back whole
+// from the one dialog.
+TEST_P(ConfirmingAChoice, GivesTheWholeChoiceOfAThousandAndFiveHundredFiles) {
     TempFolder folder(L"很多文件");
     std::vector<std::string> expected;
     for (int i = 0; i < 1500; ++i) {
@@ -164,67 +196,44 @@ TEST_F(SystemDialogs, EveryWayOfConfirmingGivesTheWholeChoiceOfAThousandAndFiveH
         folder.create(name);
         expected.push_back(folder.utf8Path() + "\\" + utf8(name));
     }
-    const struct {
-        const char* way;
-        std::function<void(HWND dialog, HWND list)> confirm;
-    } ways[] = {
-        {"a click on the OK button",
-         [](HWND dialog, HWND) {
-             mouseAt(centreOf(GetDlgItem(dialog, IDOK)), MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
-         }},
-        {"Enter in the name field",
-         [](HWND dialog, HWND) {
-             HWND field = GetDlgItem(dialog, cmb13);
-             if (field == nullptr) field = GetDlgItem(dialog, edt1);
-             mouseAt(centreOf(field), MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
-             tap(VK_END);
-             tap(VK_RETURN);
-         }},
-        {"Enter in the file list", [](HWND, HWND) { tap(VK_RETURN); }},
-        {"a double-click on the last file, Shift held",
-         [](HWND, HWND list) {
-             key(VK_SHIFT, false);
-             mouseAt(itemCentre(list, 1499), MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, 2);
-             key(VK_SHIFT, true);
-         }},
-    };
-    for (const auto& way : ways) {
-        int opened = 0;
-        std::size_t selected = 0;
-        std::vector<std::string> files;
-        const bool answered = answerDialogOf(
-            [&] {
-                files =
-                    dialogs.openFiles("请选择要整理的文件", "jpg文件|*.jpg|", 0, folder.utf8Path());
-            },
-            withCaption(L"请选择要整理的文件"),
-            [&](HWND dialog) {
-                ++opened;
-                const HWND list = fileList(dialog);
-                // The list fills and sorts itself after the dialog shows, and takes each
-                // selection change in turn: each step waits until the list shows its effect.
-                waitFor([&] { return SendMessageW(list, LVM_GETITEMCOUNT, 0, 0) == 1500; });
-                Sleep(300);
-                mouseAt(itemCentre(list, 0), MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
-                waitFor([&] { return selectedIn(list) == 1; });
-                key(VK_SHIFT, false);
-                tap(VK_END);
-                key(VK_SHIFT, true);
-                waitFor([&] { return selectedIn(list) == 1500; });
-                selected = selectedIn(list);
-                way.confirm(dialog, list);
-                // The dialog checks each of the 1,500 names before it closes, which may take
-                // longer than the answerer waits by itself.
-                waitFor([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); });
-            },
-            60000);
-        EXPECT_TRUE(answered) << way.way;
-        EXPECT_EQ(selected, 1500u) << way.way;
-        EXPECT_EQ(opened, 1) << way.way;
-        std::sort(files.begin(), files.end());
-        EXPECT_EQ(files, expected) << way.way;
-    }
+    int opened = 0;
+    std::size_t selected = 0;
+    std::vector<std::string> files;
+    EXPECT_TRUE(answerDialogOf(
+        [&] {
+            files = dialogs.openFiles("请选择要整理的文件", "jpg文件|*.jpg|", 0, folder.utf8Path());
+        },
+        withCaption(L"请选择要整理的文件"),
+        [&](HWND dialog) {
+            ++opened;
+            const HWND list = fileList(dialog);
+            // The list fills and sorts itself after the dialog shows, and takes each selection
+            // change in turn: each step waits until the list shows its effect.
+            waitFor([&] { return SendMessageW(list, LVM_GETITEMCOUNT, 0, 0) == 1500; });
+            Sleep(300);
+            mouseAt(itemCentre(list, 0), MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
+            waitFor([&] { return selectedIn(list) == 1; });
+            key(VK_SHIFT, false);
+            tap(VK_END);
+            key(VK_SHIFT, true);
+            waitFor([&] { return selectedIn(list) == 1500; });
+            selected = selectedIn(list);
+            GetParam().confirm(dialog, list);
+            // The dialog checks each of the 1,500 names before it closes, which may take longer
+            // than the answerer waits by itself.
+            waitFor([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); });
+        },
+        60000));
+    EXPECT_EQ(selected, 1500u);
+    EXPECT_EQ(opened, 1);
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(SystemDialogs, ConfirmingAChoice, ::testing::ValuesIn(confirmingWays),
+                         [](const ::testing::TestParamInfo<ConfirmingWay>& way) {
+                             return std::string(way.param.name);
+                         });
 
 TEST_F(SystemDialogs, TheOpenFileDialogOpensInTheFolderWithTheFilter) {
     TempFolder folder(L"相片");

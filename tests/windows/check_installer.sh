@@ -39,21 +39,7 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-
-passed=0
-failed=0
-# check WHAT COMMAND...: one line, ok or FAIL, by the command's exit code.
-check() {
-    local what=$1
-    shift
-    if "$@"; then
-        echo "ok    $what"
-        passed=$((passed + 1))
-    else
-        echo "FAIL  $what"
-        failed=$((failed + 1))
-    fi
-}
+. "$root/tests/windows/package_checks.sh"
 
 # The cross binutils' own, since the cross tools are here anyway and Debian's binutils may not be.
 strings() { x86_64-w64-mingw32-strings "$@"; }
@@ -81,7 +67,6 @@ readme_shown_right() {
 }
 check "README.txt: UTF-8 with byte-order mark, CRLF, Chinese and English" readme_shown_right
 
-. "$root/tests/windows/system_dlls.sh"
 dlls_of "$exe" >"$work/dlls"
 check "brelquin.exe loads only system DLLs ($(tr '\n' ' ' <"$work/dlls" | sed 's/ $//'))" \
     only_system_dlls "$work/dlls"
@@ -229,5 +214,4 @@ check "uninstall removed the program, the uninstaller, the licence and their fol
 check "uninstall removed the Start-menu entry" test ! -e "$shortcut"
 check "uninstall removed the uninstall entry" no_key "$key"
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+closing_count

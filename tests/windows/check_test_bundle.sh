@@ -13,26 +13,13 @@ bundle=$(realpath "$1")
 root=$(cd "$(dirname "$0")/../.." && pwd)
 . "$root/scripts/lib.sh"
 ensure_packages binutils-mingw-w64-x86-64 unzip
-. "$root/tests/windows/system_dlls.sh"
+. "$root/tests/windows/package_checks.sh"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/brelquin-test-bundle.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 unzip -q "$bundle" -d "$work/bundle"
 script=$work/bundle/run-tests.cmd
 
-passed=0
-failed=0
-check() { # what, command...
-    local what=$1
-    shift
-    if "$@"; then
-        echo "ok    $what"
-        passed=$((passed + 1))
-    else
-        echo "FAIL  $what"
-        failed=$((failed + 1))
-    fi
-}
 
 # The programs that the script names in its lists "for %%p in (…)".
 named=$(sed -n 's/^.*for %%p in (\([^)]*\)).*$/\1/p' "$script" 2>/dev/null | tr ' ' '\n' |
@@ -55,5 +42,4 @@ for exe in "$work"/bundle/*.exe; do
         only_system_dlls "$work/dlls"
 done
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+closing_count
