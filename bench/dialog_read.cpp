@@ -16,6 +16,7 @@
 
 #include "bench_dialogs.h"
 #include "core/state.h"
+#include "frontends/qt/bindings.h"
 #include "frontends/qt/main_window.h"
 #include "frontends/qt/qt_dialogs.h"
 #include "window_run.h"
@@ -144,7 +145,8 @@ class Answer {
 DialogRead readThroughDialog(const std::string& folder, int n, double settleSeconds) {
     FolderAndRealDialogs dialogs(folder);
     State state;
-    MainWindow window(state, dialogs);
+    MainWindow window;
+    bindActions(window, state, dialogs);
     window.showCentred();
     settle();
     window.findChild<QPushButton*>(QStringLiteral("按钮1"))->click();

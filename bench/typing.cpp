@@ -13,6 +13,7 @@
 
 #include "bench_dialogs.h"
 #include "core/state.h"
+#include "frontends/qt/bindings.h"
 #include "frontends/qt/main_window.h"
 #include "window_run.h"
 
@@ -121,7 +122,8 @@ Typing typeIntoDialog(const std::string& folder, int n, double settleSeconds, bo
     }
     FolderAndRealDialogs dialogs(folder);
     State state;
-    MainWindow window(state, dialogs);
+    MainWindow window;
+    bindActions(window, state, dialogs);
     window.showCentred();
     settle();
     window.findChild<QPushButton*>(QStringLiteral("按钮1"))->click();

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "frontends/qt/bindings.h"
 #include "timing.h"
 
 namespace brelquin::bench {
@@ -13,7 +14,8 @@ void settle() {
     QApplication::processEvents();
 }
 
-WindowRun::WindowRun() : window_(state_, dialogs_) {
+WindowRun::WindowRun() {
+    bindActions(window_, state_, dialogs_);
     window_.showCentred();
     settle();
 }

@@ -16,8 +16,8 @@ W* unit(QWidget& window, std::string_view name) {
 
 }  // namespace
 
-void bindActions(QWidget& window, Units& units, State& state, Dialogs& dialogs) {
-    const ActionContext context{units, state, dialogs};
+void bindActions(MainWindow& window, State& state, Dialogs& dialogs) {
+    const ActionContext context{window.units(), state, dialogs};
     for (const ActionBinding& binding : actionBindings()) {
         auto run = [context, &binding] { binding.run(context); };
         switch (binding.event) {

@@ -1,13 +1,11 @@
 #pragma once
 #include "core/dialogs.h"
 #include "core/state.h"
-#include "core/units.h"
-
-class QWidget;
+#include "frontends/qt/main_window.h"
 
 namespace brelquin {
 
 // Binds each action to its one event of its one unit of `window`. No other event runs anything.
-void bindActions(QWidget& window, Units& units, State& state, Dialogs& dialogs);
+void bindActions(MainWindow& window, State& state, Dialogs& dialogs);
 
 }  // namespace brelquin

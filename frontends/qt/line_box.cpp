@@ -6,19 +6,19 @@
 
 namespace brelquin {
 
-std::string LineBox::text() const {
+std::string QtLineBox::text() const {
     return box_->text().toStdString();
 }
 
-void LineBox::setText(std::string_view text) {
+void QtLineBox::setText(std::string_view text) {
     box_->setText(fromUtf8(text));
 }
 
-void LineBox::append(std::string_view more) {
+void QtLineBox::append(std::string_view more) {
     box_->setText(box_->text() + fromUtf8(more));
 }
 
-void LineBox::setTextColour(Colour colour) {
+void QtLineBox::setTextColour(Colour colour) {
     setRoleColour(box_, QPalette::Text, colour);
     box_->repaint();
 }

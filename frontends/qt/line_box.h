@@ -7,9 +7,9 @@ class QLineEdit;
 
 namespace brelquin {
 
-class LineBox : public EditBox {
+class QtLineBox : public EditBox {
   public:
-    explicit LineBox(QLineEdit* box) : box_(box) {}
+    explicit QtLineBox(QLineEdit* box) : box_(box) {}
 
     std::string text() const override;
     void setText(std::string_view text) override;

@@ -26,7 +26,7 @@ bool givenBackExactly(std::string_view text) {
 
 }  // namespace
 
-std::string LinesBox::text() const {
+std::string QtLinesBox::text() const {
     if (exact_) return *exact_;
     QString shown = box_->document()->toRawText();
     shown.replace(QChar::LineSeparator, QLatin1String("\r\n"));
@@ -34,14 +34,14 @@ std::string LinesBox::text() const {
     return shown.toUtf8().toStdString();
 }
 
-void LinesBox::setText(std::string_view text) {
+void QtLinesBox::setText(std::string_view text) {
     exact_.reset();
     if (!givenBackExactly(text)) exact_.emplace(text);
     linesInLastParagraph_ = 0;
     box_->setPlainText(paragraphBlocks(text, linesInLastParagraph_));
 }
 
-void LinesBox::append(std::string_view more) {
+void QtLinesBox::append(std::string_view more) {
     if (more.empty()) return;
     if (exact_)
         exact_->append(more);
@@ -54,7 +54,7 @@ void LinesBox::append(std::string_view more) {
     cursor.endEditBlock();
 }
 
-void LinesBox::setTextColour(Colour colour) {
+void QtLinesBox::setTextColour(Colour colour) {
     setRoleColour(box_, QPalette::Text, colour);
     box_->repaint();
 }

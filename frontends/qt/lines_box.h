@@ -14,9 +14,9 @@ class QPlainTextEdit;
 
 namespace brelquin {
 
-class LinesBox : public EditBox {
+class QtLinesBox : public EditBox {
   public:
-    explicit LinesBox(QPlainTextEdit* box) : box_(box) {}
+    explicit QtLinesBox(QPlainTextEdit* box) : box_(box) {}
 
     std::string text() const override;
     void setText(std::string_view text) override;

@@ -1,5 +1,5 @@
 #include "frontends/qt/startup.h"
 
 int main(int argc, char** argv) {
-    return brelquin::runProgram(argc, argv);
+    return brelquin::runQtProgram(argc, argv);
 }

@@ -18,7 +18,6 @@
 #include "core/units_assembly.h"
 #include "core/window_description.h"
 #include "core/window_place.h"
-#include "frontends/qt/bindings.h"
 #include "frontends/qt/conversions.h"
 #include "frontends/qt/fonts.h"
 #include "frontends/qt/line_box.h"
@@ -116,11 +115,11 @@ QWidget* MainWindow::createUnit(const UnitDescription& unit, QWidget* parent) {
         case UnitKind::EditBox:
             if (unit.severalLines) {
                 auto* box = linesBox(parent);
-                editBoxes_[unit.name] = std::make_unique<LinesBox>(box);
+                editBoxes_[unit.name] = std::make_unique<QtLinesBox>(box);
                 w = box;
             } else {
                 auto* box = lineBox(unit, parent);
-                editBoxes_[unit.name] = std::make_unique<LineBox>(box);
+                editBoxes_[unit.name] = std::make_unique<QtLineBox>(box);
                 w = box;
             }
             break;
@@ -151,7 +150,7 @@ QWidget* MainWindow::createUnit(const UnitDescription& unit, QWidget* parent) {
     return w;
 }
 
-MainWindow::MainWindow(State& state, Dialogs& dialogs) {
+MainWindow::MainWindow() {
     const WindowDescription& window = mainWindowDescription();
     setObjectName(QStringLiteral("window"));
     setWindowTitle(fromUtf8(window.title));
@@ -195,8 +194,6 @@ MainWindow::MainWindow(State& state, Dialogs& dialogs) {
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WindowShortcut);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
-
-    bindActions(*this, *units_, state, dialogs);
 }
 
 MainWindow::~MainWindow() = default;

@@ -1,14 +1,12 @@
 #pragma once
-// The program's one window, built from the window description: twenty units at fixed places, and
-// the bindings of the five actions.
+// The program's one window, built from the window description: twenty units at fixed places. The
+// start-up binds the actions to it (bindings.h).
 
 #include <QWidget>
 #include <map>
 #include <memory>
 #include <string_view>
 
-#include "core/dialogs.h"
-#include "core/state.h"
 #include "core/units.h"
 
 namespace brelquin {
@@ -17,7 +15,7 @@ struct UnitDescription;
 
 class MainWindow : public QWidget {
   public:
-    MainWindow(State& state, Dialogs& dialogs);
+    MainWindow();
     ~MainWindow() override;
 
     Units& units() { return *units_; }

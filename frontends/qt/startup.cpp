@@ -7,6 +7,7 @@
 
 #include "core/error_stop.h"
 #include "core/lifecycle.h"
+#include "frontends/qt/bindings.h"
 #include "frontends/qt/fonts.h"
 #include "frontends/qt/main_window.h"
 #include "frontends/qt/message_box.h"
@@ -50,7 +51,8 @@ class QtFrontEnd : public FrontEnd {
     }
 
     bool createAndShowWindow(State& state) override {
-        window_.emplace(state, dialogs_);
+        window_.emplace();
+        bindActions(*window_, state, dialogs_);
         window_->showCentred();
         return window_->isVisible() && window_->windowHandle() != nullptr;
     }
@@ -68,7 +70,7 @@ class QtFrontEnd : public FrontEnd {
 
 }  // namespace
 
-int runProgram(int argc, char** argv) {
+int runQtProgram(int argc, char** argv) {
     QtFrontEnd frontEnd(argc, argv);
     return runProgram(frontEnd);
 }

@@ -3,6 +3,6 @@
 namespace brelquin {
 
 // Start-up in order, the message loop, and the exit code: 0 at a normal end.
-int runProgram(int argc, char** argv);
+int runQtProgram(int argc, char** argv);
 
 }  // namespace brelquin

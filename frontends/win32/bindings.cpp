@@ -33,8 +33,8 @@ std::function<void()> onNewSelection(HWND list, std::function<void()> action) {
 
 }  // namespace
 
-void bindActions(MainWindow& window, Units& units, State& state, Dialogs& dialogs) {
-    const ActionContext context{units, state, dialogs};
+void bindActions(MainWindow& window, State& state, Dialogs& dialogs) {
+    const ActionContext context{window.units(), state, dialogs};
     for (const ActionBinding& binding : actionBindings()) {
         std::function<void()> action = [context, &binding] { binding.run(context); };
         if (binding.event == UnitEvent::SelectionChanged)

@@ -9,8 +9,9 @@
 #include "core/window_place.h"
 #include "frontends/win32/accessible_names.h"
 #include "frontends/win32/control_behaviour.h"
-#include "frontends/win32/edit_boxes.h"
 #include "frontends/win32/fonts.h"
+#include "frontends/win32/line_box.h"
+#include "frontends/win32/lines_box.h"
 #include "frontends/win32/unit_controls.h"
 #include "frontends/win32/wide_text.h"
 #include "frontends/win32/win32_units.h"
@@ -126,7 +127,7 @@ bool MainWindow::buildUnits() {
     stackUnits();
     for (const UnitDescription& unit : description.units)
         if (unit.kind == UnitKind::Button && !unit.focusWhenDisabled.empty())
-            static_cast<PushButton*>(buttonByName_.at(unit.name))
+            static_cast<Win32Button*>(buttonByName_.at(unit.name))
                 ->setFocusWhenDisabled(controls_.at(unit.focusWhenDisabled));
 
     units_ = assembleUnits(editByName_, labelByName_, buttonByName_, listByName_);
@@ -154,19 +155,19 @@ HWND MainWindow::createUnit(const UnitDescription& unit, HWND parent, int id) {
             forwardColourRequests(control);
             break;
         case UnitKind::Label:
-            labels_.push_back(std::make_unique<StaticLabel>(control, unit.text));
+            labels_.push_back(std::make_unique<Win32Label>(control, unit.text));
             labelByName_[unit.name] = labels_.back().get();
             break;
         case UnitKind::Button:
             refuseDefaultButton(control);
-            buttons_.push_back(std::make_unique<PushButton>(control));
+            buttons_.push_back(std::make_unique<Win32Button>(control));
             buttonByName_[unit.name] = buttons_.back().get();
             break;
         case UnitKind::ListBox: {
             for (std::string_view item : mainWindowDescription().extensions)
                 SendMessageW(control, LB_ADDSTRING, 0,
                              reinterpret_cast<LPARAM>(wide(item).c_str()));
-            listBoxes_.push_back(std::make_unique<ChoiceList>(control));
+            listBoxes_.push_back(std::make_unique<Win32ListBox>(control));
             listByName_[unit.name] = listBoxes_.back().get();
             break;
         }
@@ -175,10 +176,10 @@ HWND MainWindow::createUnit(const UnitDescription& unit, HWND parent, int id) {
             SendMessageW(control, EM_SETLIMITTEXT, 0, 0);
             if (unit.severalLines) {
                 passTabAndEscape(control);
-                editBoxes_.push_back(std::make_unique<LinesBox>(control, paint));
+                editBoxes_.push_back(std::make_unique<Win32LinesBox>(control, paint));
             } else {
                 if (unit.wholeNumber) addWholeNumberInput(control);
-                editBoxes_.push_back(std::make_unique<LineBox>(control, paint));
+                editBoxes_.push_back(std::make_unique<Win32LineBox>(control, paint));
             }
             editBoxes_.back()->setText(unit.text);
             editByName_[unit.name] = editBoxes_.back().get();

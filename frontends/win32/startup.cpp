@@ -5,7 +5,6 @@
 #include "core/error_stop.h"
 #include "frontends/win32/bindings.h"
 #include "frontends/win32/message_box.h"
-#include "frontends/win32/win32_dialogs.h"
 
 namespace brelquin {
 
@@ -22,8 +21,8 @@ void Win32FrontEnd::initialise() {
 bool Win32FrontEnd::createAndShowWindow(State& state) {
     window_.emplace();
     if (window_->handle() == nullptr) return false;
-    if (auto* own = dynamic_cast<Win32Dialogs*>(&dialogs_)) own->setOwner(window_->handle());
-    bindActions(*window_, window_->units(), state, dialogs_);
+    dialogs_.setOwner(window_->handle());
+    bindActions(*window_, state, dialogs_);
     window_->showCentred();
     return IsWindowVisible(window_->handle()) != FALSE;
 }

@@ -3,17 +3,17 @@
 
 #include <optional>
 
-#include "core/dialogs.h"
 #include "core/lifecycle.h"
 #include "frontends/win32/com_handles.h"
 #include "frontends/win32/main_window.h"
+#include "frontends/win32/win32_dialogs.h"
 
 namespace brelquin {
 
 class Win32FrontEnd : public FrontEnd {
   public:
-    // The actions open their dialogs through `dialogs`.
-    explicit Win32FrontEnd(Dialogs& dialogs) : dialogs_(dialogs) {}
+    // The actions open their dialogs through `dialogs`, over the window once it is made.
+    explicit Win32FrontEnd(Win32Dialogs& dialogs) : dialogs_(dialogs) {}
 
     void initialise() override;
     bool createAndShowWindow(State& state) override;
@@ -23,7 +23,7 @@ class Win32FrontEnd : public FrontEnd {
     MainWindow* window() { return window_ ? &*window_ : nullptr; }
 
   private:
-    Dialogs& dialogs_;
+    Win32Dialogs& dialogs_;
     // Before the window, so that the window goes first.
     std::optional<OleSession> ole_;
     std::optional<MainWindow> window_;

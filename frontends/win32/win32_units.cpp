@@ -4,13 +4,13 @@
 
 namespace brelquin {
 
-void StaticLabel::setCaption(std::string_view caption) {
+void Win32Label::setCaption(std::string_view caption) {
     caption_ = caption;
     SetWindowTextW(label_, wide(caption).c_str());
     RedrawWindow(label_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
 
-void PushButton::setDisabled(bool disabled) {
+void Win32Button::setDisabled(bool disabled) {
     // A disabled window drops the focus to nobody, where the next key press would be lost; the
     // focus goes to the unit that starts nothing instead, never to the next button.
     if (disabled && GetFocus() == button_ && focusWhenDisabled_ != nullptr)
@@ -18,12 +18,12 @@ void PushButton::setDisabled(bool disabled) {
     EnableWindow(button_, disabled ? FALSE : TRUE);
 }
 
-int ChoiceList::currentSelection() const {
+int Win32ListBox::currentSelection() const {
     const LRESULT selected = SendMessageW(list_, LB_GETCURSEL, 0, 0);
     return selected == LB_ERR ? -1 : static_cast<int>(selected);
 }
 
-std::string ChoiceList::itemText(int index) const {
+std::string Win32ListBox::itemText(int index) const {
     const LRESULT length = SendMessageW(list_, LB_GETTEXTLEN, static_cast<WPARAM>(index), 0);
     if (index < 0 || length == LB_ERR) return {};
     std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');

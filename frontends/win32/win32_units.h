@@ -9,9 +9,9 @@
 
 namespace brelquin {
 
-class StaticLabel : public Label {
+class Win32Label : public Label {
   public:
-    StaticLabel(HWND label, std::string_view caption) : label_(label), caption_(caption) {}
+    Win32Label(HWND label, std::string_view caption) : label_(label), caption_(caption) {}
     std::string caption() const override { return caption_; }
     void setCaption(std::string_view caption) override;
 
@@ -20,9 +20,9 @@ class StaticLabel : public Label {
     std::string caption_;  // the caption last written, byte for byte
 };
 
-class PushButton : public Button {
+class Win32Button : public Button {
   public:
-    explicit PushButton(HWND button) : button_(button) {}
+    explicit Win32Button(HWND button) : button_(button) {}
     void setDisabled(bool disabled) override;
     // The control that takes the focus when the button loses it by being disabled.
     void setFocusWhenDisabled(HWND control) { focusWhenDisabled_ = control; }
@@ -32,9 +32,9 @@ class PushButton : public Button {
     HWND focusWhenDisabled_ = nullptr;
 };
 
-class ChoiceList : public ListBox {
+class Win32ListBox : public ListBox {
   public:
-    explicit ChoiceList(HWND list) : list_(list) {}
+    explicit Win32ListBox(HWND list) : list_(list) {}
     int currentSelection() const override;
     std::string itemText(int index) const override;
 

@@ -8,7 +8,7 @@
 
 #include "action_fixture.h"
 #include "platform/file_rename.h"
-#include "support/temp_folder.h"
+#include "support/rename_pass_fixture.h"
 
 namespace brelquin::test {
 namespace {
@@ -18,39 +18,9 @@ using Names = std::vector<std::string>;
 std::string errorLine(const std::string& from, const std::string& to) {
     return "\r\n错误：文件" + from + "重命名为" + to + "时出现错误。\r\n";
 }
-const char* const kCompletionLine = "\r\n整理完成！\r\n";
-const MessageBoxCall kCompletionBox{"整理完成！", "文件整理"};
 const MessageBoxCall kNothingBox{"未处理任何文件", std::nullopt};
-const char* const kEarlierLog = "读取完成！\r\n共计指定3个文件\r\n";
-const char* const kFilterText = "jpg文件|*.jpg|";
 
-class RenamePass : public ActionTest {
-  protected:
-    void SetUp() override { temp.makeFolder("相片"); }
-
-    std::string path(const std::string& name) const { return temp.utf8Path(name); }
-    // Each file holds its first name.
-    void write(const std::string& name) const { temp.makeFile(name, name); }
-
-    // The state that a read and a preview leave behind, then a click on 按钮4.
-    void runPass(TextList current, TextList next) {
-        state.currentFiles = std::move(current);
-        state.newNames = std::move(next);
-        units().编辑框3.setText(kFilterText);
-        units().编辑框4.setText("preview\r\n");
-        units().日志框.setText(kEarlierLog);
-        units().按钮4.setDisabled(false);
-        dialogs.messageBoxes.clear();
-        click("按钮4");
-    }
-    void expectPassEnded() {
-        EXPECT_EQ(units().编辑框3.text(), "");
-        EXPECT_FALSE(enabled("按钮4"));
-        EXPECT_EQ(units().编辑框4.text(), "preview\r\n");
-    }
-
-    TempFolder temp;
-};
+using RenamePass = RenamePassWith<ActionTest>;
 
 TEST_F(RenamePass, RenamesTheWorkedExampleAndReportsTheClash) {
     for (const char* name : {"相片/a.jpg", "相片/b.jpg", "相片/3.jpg", "相片/2.jpg"}) write(name);

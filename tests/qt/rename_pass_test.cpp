@@ -14,40 +14,15 @@
 
 #include "platform/file_rename.h"
 #include "renaming/rename_pass.h"
-#include "support/temp_folder.h"
+#include "support/rename_pass_fixture.h"
 #include "support/test_text.h"
 #include "support/window_fixture.h"
 
 namespace brelquin::test {
 namespace {
 
-const char* const kCompletionLine = "\r\n整理完成！\r\n";
-const MessageBoxCall kCompletionBox{"整理完成！", "文件整理"};
-const char* const kEarlierLog = "读取完成！\r\n共计指定3个文件\r\n";
-const char* const kFilterText = "jpg文件|*.jpg|";
-
-class RenamePass : public WindowTest {
+class RenamePass : public RenamePassWith<WindowTest> {
   protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        temp.makeFolder("相片");
-    }
-
-    std::string path(const QString& name) const { return temp.utf8Path(utf8(name)); }
-    // Each file holds its first name.
-    void write(const QString& name) const { temp.makeFile(utf8(name), utf8(name)); }
-
-    // The state that a read and a preview leave behind, then a click on 按钮4.
-    void runPass(TextList current, TextList next) {
-        state.currentFiles = std::move(current);
-        state.newNames = std::move(next);
-        units().编辑框3.setText(kFilterText);
-        units().编辑框4.setText("preview\r\n");
-        units().日志框.setText(kEarlierLog);
-        units().按钮4.setDisabled(false);
-        dialogs.messageBoxes.clear();
-        click("按钮4");
-    }
     // Records the log, and the modal window, as they stand when each box is shown.
     void watchMessageBoxes() {
         dialogs.whileMessageBoxOpen = [this] {
@@ -57,13 +32,6 @@ class RenamePass : public WindowTest {
     }
     std::vector<std::string> logAtBox;
     std::vector<QWidget*> modalAtBox;
-    void expectPassEnded() {
-        EXPECT_EQ(units().编辑框3.text(), "");
-        EXPECT_FALSE(unit<QPushButton>("按钮4")->isEnabled());
-        EXPECT_EQ(units().编辑框4.text(), "preview\r\n");
-    }
-
-    TempFolder temp;
 };
 
 // Lists of different lengths come from different reads; pairing them would move files by names
@@ -109,9 +77,9 @@ TEST_F(RenamePass, ShowsAModalProgressIndicatorDuringALongPass) {
     SlowRenames::folderButton = unit<QPushButton>("按钮1");
     std::vector<std::string> current, next;
     for (int i = 1; i <= SlowRenames::kFiles; ++i) {
-        write(QString("相片/照片%1.jpg").arg(i));  // only a file is renamed
-        current.push_back(path(QString("相片/照片%1.jpg").arg(i)));
-        next.push_back(path(QString("相片/%1.jpg").arg(i)));
+        write(utf8(QString("相片/照片%1.jpg").arg(i)));  // only a file is renamed
+        current.push_back(path(utf8(QString("相片/照片%1.jpg").arg(i))));
+        next.push_back(path(utf8(QString("相片/%1.jpg").arg(i))));
     }
     watchMessageBoxes();
     runPass(TextList(current), TextList(next));

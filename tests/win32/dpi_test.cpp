@@ -148,7 +148,7 @@ std::string fileText(const std::wstring& path) {
     return text.str();
 }
 
-using WindowAtAnotherDpi = WindowFixture;
+using WindowAtAnotherDpi = WindowTest;
 
 TEST_F(WindowAtAnotherDpi, StartsScaledOnADisplayOf144Dpi) {
     if (!underWine())

@@ -11,43 +11,22 @@
 namespace brelquin::test {
 namespace {
 
-class EndToEnd : public WindowFixture {
+class EndToEnd : public RealDialogsWindowTest {
   protected:
-    EndToEnd() : WindowFixture(true) {}
-
     // Chooses the folder, reads the typed names with the extension, previews and renames; the
     // text of the completion box.
     std::wstring run(const TempFolder& folder, const std::wstring& typedNames,
                      const std::string& extension) {
-        {
-            DialogAnswerer answer(showing(L"请选择要整理的文件夹"), [&](HWND dialog) {
-                setFolderName(dialog, folder.path().wstring());
-                pressButton(dialog, IDOK);
-            });
-            click("按钮1");
-            answer.wait();
-            EXPECT_TRUE(answer.finished());
-        }
+        EXPECT_TRUE(answerDialogOf([&] { click("按钮1"); }, showing(L"请选择要整理的文件夹"),
+                                   enterFolder(folder.path().wstring())));
         click("编辑框3");
         type(wide(extension));
-        {
-            DialogAnswerer answer(withCaption(L"请选择要整理的文件"), [&](HWND dialog) {
-                setFileName(dialog, typedNames);
-                pressButton(dialog, IDOK);
-            });
-            click("按钮2");
-            answer.wait();
-            EXPECT_TRUE(answer.finished());
-        }
+        EXPECT_TRUE(answerDialogOf([&] { click("按钮2"); }, withCaption(L"请选择要整理的文件"),
+                                   enterFileNames(typedNames)));
         click("按钮3");
         std::wstring completion;
-        DialogAnswerer answer(withCaption(L"文件整理"), [&](HWND box) {
-            completion = messageText(box);
-            pressButton(box, IDOK);
-        });
-        click("按钮4");
-        answer.wait();
-        EXPECT_TRUE(answer.finished());
+        EXPECT_TRUE(answerDialogOf([&] { click("按钮4"); }, withCaption(L"文件整理"),
+                                   noteMessageText(completion)));
         return completion;
     }
 };
@@ -105,7 +84,7 @@ TEST_F(EndToEnd, ChineseNamesAndNamesOutsideGbkAreRenamed) {
     EXPECT_EQ(units().日志框.text(), "读取完成！\r\n共计指定4个文件\r\n\r\n整理完成！\r\n");
 }
 
-using PassOnDisk = WindowFixture;
+using PassOnDisk = WindowTest;
 
 // A folder put at a picked path after the preview is not the picked file: it keeps its name and
 // what it holds, and gets the error line, while the other files are renamed.
@@ -113,8 +92,8 @@ TEST_F(PassOnDisk, AFolderAtAPickedPathGetsTheErrorLineAndStaysWhereItIs) {
     TempFolder folder(L"相片");
     for (const wchar_t* name : {L"a.jpg", L"b.jpg", L"c.jpg"}) folder.create(name);
     const std::string f = folder.utf8Path() + "\\";
-    fake.folders = {folder.utf8Path()};
-    fake.fileChoices = {{f + "a.jpg", f + "b.jpg", f + "c.jpg"}};
+    dialogs.folders = {folder.utf8Path()};
+    dialogs.fileChoices = {{f + "a.jpg", f + "b.jpg", f + "c.jpg"}};
     click("按钮1");
     units().编辑框3.setText("jpg");
     click("按钮2");

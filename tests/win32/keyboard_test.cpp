@@ -11,7 +11,7 @@
 namespace brelquin::test {
 namespace {
 
-using Keyboard = WindowFixture;
+using Keyboard = WindowTest;
 
 TEST_F(Keyboard, TabVisitsTheUnitsThatTakeTheFocusInOrderAndShiftTabGoesBack) {
     // With every button enabled, as after a folder choice and a read and a preview.
@@ -48,7 +48,7 @@ TEST_F(Keyboard, TabSkipsDisabledButtons) {
     EXPECT_EQ(focused(), "日志框");  // past the disabled 按钮3 and 按钮4
 }
 
-class EscapeFrom : public WindowFixture, public ::testing::WithParamInterface<const char*> {};
+class EscapeFrom : public WindowTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(EscapeFrom, ClosesTheWindowWithExitCodeZero) {
     SetFocus(control(GetParam()));
@@ -72,13 +72,13 @@ struct Traces {
     friend bool operator==(const Traces&, const Traces&) = default;
 };
 
-class EnterAndSpace : public WindowFixture {
+class EnterAndSpace : public WindowTest {
   protected:
     Traces traces() {
         Traces t{units().日志框.text(),
-                 fake.folderTitles.size(),
-                 fake.openFilesCalls.size(),
-                 fake.boxes.size(),
+                 dialogs.folderTitles.size(),
+                 dialogs.openFilesCalls.size(),
+                 dialogs.boxes.size(),
                  {}};
         for (int i = 0; i < 4; ++i) t.enabled[i] = enabled(kButtons[i]);
         return t;
@@ -142,8 +142,8 @@ INSTANTIATE_TEST_SUITE_P(EachButton, EnterOn,
 
 // The whole way a user takes: after the preview, Tab reaches 开始整理 and Return is pressed.
 TEST_F(EnterAndSpace, ReturnAfterThePreviewAndTabToTheStartButtonRenamesNothing) {
-    fake.folders = {"C:\\相片"};
-    fake.fileChoices = {{"C:\\相片\\a.jpg", "C:\\相片\\b.jpg"}};
+    dialogs.folders = {"C:\\相片"};
+    dialogs.fileChoices = {{"C:\\相片\\a.jpg", "C:\\相片\\b.jpg"}};
     click("按钮1");
     click("按钮2");
     click("按钮3");
@@ -155,8 +155,8 @@ TEST_F(EnterAndSpace, ReturnAfterThePreviewAndTabToTheStartButtonRenamesNothing)
     EXPECT_EQ(traces(), before) << "Return started the pass";
     expectNoDefaultButton();
     press(VK_SPACE);
-    ASSERT_FALSE(fake.boxes.empty());
-    EXPECT_EQ(fake.boxes.back().text, "整理完成！");
+    ASSERT_FALSE(dialogs.boxes.empty());
+    EXPECT_EQ(dialogs.boxes.back().text, "整理完成！");
 }
 
 TEST_F(Keyboard, SpaceOnAButtonClicksIt) {
@@ -164,15 +164,15 @@ TEST_F(Keyboard, SpaceOnAButtonClicksIt) {
     press(VK_TAB);
     ASSERT_EQ(focused(), "按钮1");
     press(VK_SPACE);
-    EXPECT_EQ(fake.folderTitles.size(), 1u);
+    EXPECT_EQ(dialogs.folderTitles.size(), 1u);
     EXPECT_TRUE(enabled("按钮2"));
 }
 
 TEST_F(Keyboard, ADisabledButtonTakesNoClickAndNoFocus) {
     const std::string before = focused();
     click("按钮2");
-    EXPECT_TRUE(fake.openFilesCalls.empty());
-    EXPECT_TRUE(fake.boxes.empty());  // the read would have said that no folder was chosen
+    EXPECT_TRUE(dialogs.openFilesCalls.empty());
+    EXPECT_TRUE(dialogs.boxes.empty());  // the read would have said that no folder was chosen
     EXPECT_EQ(focused(), before);
     SetFocus(control("按钮3"));
     EXPECT_NE(focused(), "按钮3");
@@ -184,13 +184,13 @@ struct Disabling {
     friend void PrintTo(const Disabling& d, std::ostream* out) { *out << d.button; }
 };
 
-class FocusAfter : public WindowFixture, public ::testing::WithParamInterface<Disabling> {};
+class FocusAfter : public WindowTest, public ::testing::WithParamInterface<Disabling> {};
 
 // Each button is clicked with the mouse, which gives it the focus, and its own action disables
 // it; a Space pressed right after must not start the next step.
 TEST_P(FocusAfter, TheActionThatDisablesItsButtonAStraySpaceStartsNothing) {
-    fake.folders = {"C:\\相片"};
-    fake.fileChoices = {{"C:\\相片\\a.jpg", "C:\\相片\\b.jpg"}};
+    dialogs.folders = {"C:\\相片"};
+    dialogs.fileChoices = {{"C:\\相片\\a.jpg", "C:\\相片\\b.jpg"}};
     click("按钮1");
     for (const char* button : {"按钮2", "按钮3", "按钮4"}) {
         click(button);
@@ -199,10 +199,10 @@ TEST_P(FocusAfter, TheActionThatDisablesItsButtonAStraySpaceStartsNothing) {
     EXPECT_FALSE(enabled(GetParam().button));
     EXPECT_EQ(focused(), GetParam().takesFocus);
     const std::string log = units().日志框.text();
-    const std::size_t boxes = fake.boxes.size();
+    const std::size_t boxes = dialogs.boxes.size();
     press(VK_SPACE);
     EXPECT_EQ(units().日志框.text(), log);
-    EXPECT_EQ(fake.boxes.size(), boxes);
+    EXPECT_EQ(dialogs.boxes.size(), boxes);
     EXPECT_EQ(focused(), GetParam().takesFocus);
 }
 
@@ -223,7 +223,7 @@ TEST_F(Keyboard, ArrowKeysInTheListRunTheExtensionChoiceForEachItem) {
     EXPECT_EQ(units().编辑框3.text(), "htm");
 }
 
-class ListClicks : public WindowFixture {
+class ListClicks : public WindowTest {
   protected:
     // A left click in the middle of the list's item.
     void clickItem(int item) {

@@ -40,7 +40,7 @@ std::wstring deepFolderName() {
     return name;
 }
 
-using LongPathPass = WindowFixture;
+using LongPathPass = WindowTest;
 
 TEST_F(LongPathPass, RenamesTheFilesOfADeepFolderAndLogsItsPathsAsTheDialogsGaveThem) {
     const TempFolder folder(deepFolderName());
@@ -48,8 +48,8 @@ TEST_F(LongPathPass, RenamesTheFilesOfADeepFolderAndLogsItsPathsAsTheDialogsGave
     for (const wchar_t* name : {L"春节.jpg", L"元宵.jpg", L"2.jpg"}) folder.create(name);
     ASSERT_EQ(folder.content(L"春节.jpg"), "春节.jpg");
 
-    fake.folders = {folder.utf8Path()};
-    fake.fileChoices = {{folder.utf8Path("春节.jpg"), folder.utf8Path("元宵.jpg")}};
+    dialogs.folders = {folder.utf8Path()};
+    dialogs.fileChoices = {{folder.utf8Path("春节.jpg"), folder.utf8Path("元宵.jpg")}};
     click("按钮1");
     units().编辑框3.setText("jpg");
     click("按钮2");
@@ -66,37 +66,22 @@ TEST_F(LongPathPass, RenamesTheFilesOfADeepFolderAndLogsItsPathsAsTheDialogsGave
               "\r\n错误：文件" +
                   folder.utf8Path("元宵.jpg") + "重命名为" + folder.utf8Path("2.jpg") +
                   "时出现错误。\r\n\r\n整理完成！\r\n");
-    EXPECT_EQ(fake.boxes.back().text, "整理完成！");
+    EXPECT_EQ(dialogs.boxes.back().text, "整理完成！");
 }
 
-class LongPathRead : public WindowFixture {
-  protected:
-    LongPathRead() : WindowFixture(true) {}
-};
+using LongPathRead = RealDialogsWindowTest;
 
 // The open-file dialog keeps its folder in a buffer of 260 characters; a deeper folder is
 // refused with a message instead of being handed to it.
 TEST_F(LongPathRead, AFolderTooDeepForTheDialogGetsAMessageAndReadsNothing) {
     const TempFolder folder(deepFolderName());
     folder.create(L"春节.jpg");
-    {
-        DialogAnswerer answer(showing(L"请选择要整理的文件夹"), [&](HWND dialog) {
-            setFolderName(dialog, folder.path().wstring());
-            pressButton(dialog, IDOK);
-        });
-        click("按钮1");
-        answer.wait();
-        ASSERT_TRUE(answer.finished());
-    }
+    ASSERT_TRUE(answerDialogOf([&] { click("按钮1"); }, showing(L"请选择要整理的文件夹"),
+                               enterFolder(folder.path().wstring())));
     ASSERT_EQ(state.folderText.value_or(""), folder.utf8Path());
     std::wstring message;
-    DialogAnswerer answer(withCaption(L"信息："), [&](HWND box) {
-        message = messageText(box);
-        pressButton(box, IDOK);
-    });
-    click("按钮2");
-    answer.wait();
-    EXPECT_TRUE(answer.finished());
+    EXPECT_TRUE(
+        answerDialogOf([&] { click("按钮2"); }, withCaption(L"信息："), noteMessageText(message)));
     EXPECT_EQ(message, L"文件夹的路径太长，文件对话框打不开它：\r\n" + folder.path().wstring());
     EXPECT_EQ(controlText("标签2"), L"0个文件");
     EXPECT_EQ(units().日志框.text(), "读取完成！\r\n");

@@ -16,7 +16,7 @@ struct Entry {
     const wchar_t* after;  // what it shows once the focus has gone
 };
 
-class NumberBoxTyping : public WindowFixture, public ::testing::WithParamInterface<Entry> {};
+class NumberBoxTyping : public WindowTest, public ::testing::WithParamInterface<Entry> {};
 
 TEST_P(NumberBoxTyping, KeepsDigitsAndMinusAndRewritesOnFocusLoss) {
     click("编辑框5");
@@ -48,7 +48,7 @@ void putOnClipboard(HWND owner, const std::wstring& text) {
     CloseClipboard();
 }
 
-using NumberBox = WindowFixture;
+using NumberBox = WindowTest;
 
 TEST_F(NumberBox, PastedTextIsKeptAsItIsUntilTheFocusGoes) {
     for (auto [pasted, after] : {std::pair{L"12-3", L"12"}, std::pair{L" +42x", L"42"},
@@ -80,8 +80,8 @@ TEST_F(NumberBox, CtrlVPastesToo) {
 }
 
 TEST_F(NumberBox, AButtonClickRewritesTheBoxBeforeItsActionReadsIt) {
-    fake.folders = {"C:\\f"};
-    fake.fileChoices = {{"C:\\f\\a.jpg"}};
+    dialogs.folders = {"C:\\f"};
+    dialogs.fileChoices = {{"C:\\f\\a.jpg"}};
     units().编辑框3.setText("jpg");
     click("按钮1");
     click("按钮2");

@@ -9,7 +9,7 @@
 namespace brelquin::test {
 namespace {
 
-using ProgressShown = WindowFixture;
+using ProgressShown = WindowTest;
 
 HWND progressWindow() {
     return FindWindowW(ProgressWindow::kClassName, nullptr);

@@ -20,20 +20,21 @@
 namespace brelquin::test {
 namespace {
 
-class SystemDialogs : public WindowFixture {
+class SystemDialogs : public RealDialogsWindowTest {
   protected:
-    SystemDialogs() : WindowFixture(true) {}
-
     std::vector<std::string> openFiles(const std::wstring& typed, const TempFolder& folder,
                                        bool cancel = false) {
-        DialogAnswerer answer(withCaption(L"请选择要整理的文件"), [&](HWND dialog) {
-            setFileName(dialog, typed);
-            pressButton(dialog, cancel ? IDCANCEL : IDOK);
-        });
-        auto files =
-            dialogs().openFiles("请选择要整理的文件", "jpg文件|*.jpg|", 0, folder.utf8Path());
-        answer.wait();
-        EXPECT_TRUE(answer.finished());
+        std::vector<std::string> files;
+        EXPECT_TRUE(answerDialogOf(
+            [&] {
+                files =
+                    dialogs.openFiles("请选择要整理的文件", "jpg文件|*.jpg|", 0, folder.utf8Path());
+            },
+            withCaption(L"请选择要整理的文件"),
+            [&](HWND dialog) {
+                setFileName(dialog, typed);
+                pressButton(dialog, cancel ? IDCANCEL : IDOK);
+            }));
         return files;
     }
 };
@@ -197,7 +198,11 @@ TEST_P(ConfirmingAChoice, GivesTheWholeChoiceOfAThousandAndFiveHundredFiles) {
     }
     int opened = 0;
     std::size_t selected = 0;
-    DialogAnswerer answer(
+    std::vector<std::string> files;
+    EXPECT_TRUE(answerDialogOf(
+        [&] {
+            files = dialogs.openFiles("请选择要整理的文件", "jpg文件|*.jpg|", 0, folder.utf8Path());
+        },
         withCaption(L"请选择要整理的文件"),
         [&](HWND dialog) {
             ++opened;
@@ -218,11 +223,7 @@ TEST_P(ConfirmingAChoice, GivesTheWholeChoiceOfAThousandAndFiveHundredFiles) {
             // than the answerer waits by itself.
             waitFor([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); });
         },
-        GetCurrentProcessId(), 60000);
-    std::vector<std::string> files =
-        dialogs().openFiles("请选择要整理的文件", "jpg文件|*.jpg|", 0, folder.utf8Path());
-    answer.wait();
-    EXPECT_TRUE(answer.finished());
+        60000));
     EXPECT_EQ(selected, 1500u);
     EXPECT_EQ(opened, 1);
     std::sort(files.begin(), files.end());
@@ -238,45 +239,43 @@ TEST_F(SystemDialogs, TheOpenFileDialogOpensInTheFolderWithTheFilter) {
     TempFolder folder(L"相片");
     folder.create(L"a.jpg");
     std::wstring folderShown, filterShown;
-    DialogAnswerer answer(withCaption(L"请选择要整理的文件"), [&](HWND dialog) {
-        std::wstring path(MAX_PATH, L'\0');
-        SendMessageW(dialog, CDM_GETFOLDERPATH, path.size(), reinterpret_cast<LPARAM>(path.data()));
-        folderShown = path.c_str();
-        filterShown = windowText(GetDlgItem(dialog, 0x470 /* cmb1, the types */));
-        pressButton(dialog, IDCANCEL);
-    });
-    dialogs().openFiles("请选择要整理的文件", "jpg文件|*.jpg|", 0, folder.utf8Path());
-    answer.wait();
-    EXPECT_TRUE(answer.finished());
+    EXPECT_TRUE(answerDialogOf(
+        [&] { dialogs.openFiles("请选择要整理的文件", "jpg文件|*.jpg|", 0, folder.utf8Path()); },
+        withCaption(L"请选择要整理的文件"),
+        [&](HWND dialog) {
+            std::wstring path(MAX_PATH, L'\0');
+            SendMessageW(dialog, CDM_GETFOLDERPATH, path.size(),
+                         reinterpret_cast<LPARAM>(path.data()));
+            folderShown = path.c_str();
+            filterShown = windowText(GetDlgItem(dialog, 0x470 /* cmb1, the types */));
+            pressButton(dialog, IDCANCEL);
+        }));
     EXPECT_EQ(folderShown, folder.path().wstring());
     EXPECT_EQ(filterShown, L"jpg文件");
 }
 
 TEST_F(SystemDialogs, TheFolderPickerTakesATypedPathAndShowsItsTitle) {
     TempFolder folder(L"相片");
-    DialogAnswerer answer(showing(L"请选择要整理的文件夹"), [&](HWND dialog) {
-        setFolderName(dialog, folder.path().wstring());
-        pressButton(dialog, IDOK);
-    });
-    EXPECT_EQ(dialogs().browseForFolder("请选择要整理的文件夹"), folder.utf8Path());
-    answer.wait();
-    EXPECT_TRUE(answer.finished());
+    std::string chosen;
+    EXPECT_TRUE(answerDialogOf([&] { chosen = dialogs.browseForFolder("请选择要整理的文件夹"); },
+                               showing(L"请选择要整理的文件夹"),
+                               enterFolder(folder.path().wstring())));
+    EXPECT_EQ(chosen, folder.utf8Path());
 }
 
 TEST_F(SystemDialogs, TheFolderPickerGivesNothingOnACancel) {
-    DialogAnswerer answer(showing(L"请选择要整理的文件夹"),
-                          [&](HWND dialog) { pressButton(dialog, IDCANCEL); });
-    EXPECT_EQ(dialogs().browseForFolder("请选择要整理的文件夹"), "");
-    answer.wait();
-    EXPECT_TRUE(answer.finished());
+    std::string chosen = "(none)";
+    EXPECT_TRUE(answerDialogOf([&] { chosen = dialogs.browseForFolder("请选择要整理的文件夹"); },
+                               showing(L"请选择要整理的文件夹"),
+                               [](HWND dialog) { pressButton(dialog, IDCANCEL); }));
+    EXPECT_EQ(chosen, "");
 }
 
 TEST_F(SystemDialogs, TheUnitThatHadTheFocusHasItAgainAfterADialog) {
     SetFocus(control("编辑框3"));
     pump();
-    DialogAnswerer answer(withCaption(L"信息："), [&](HWND box) { pressButton(box, IDOK); });
-    dialogs().messageBox("未选择文件夹");
-    answer.wait();
+    EXPECT_TRUE(answerDialogOf([&] { dialogs.messageBox("未选择文件夹"); }, withCaption(L"信息："),
+                               [](HWND box) { pressButton(box, IDOK); }));
     pump();
     EXPECT_EQ(focused(), "编辑框3");
 }
@@ -288,16 +287,15 @@ TEST_F(SystemDialogs, MessageBoxesHaveNoOwnerNoIconOneButtonAndTheirCaption) {
         HWND owner = reinterpret_cast<HWND>(1);
         bool icon = true, windowTakesInput = true;
         std::wstring text;
-        DialogAnswerer answer(withCaption(shown), [&](HWND box) {
-            owner = GetWindow(box, GW_OWNER);
-            windowTakesInput = IsWindowEnabled(window()) != FALSE;
-            icon = showsIcon(box);
-            text = messageText(box);
-            pressButton(box, IDOK);
-        });
-        dialogs().messageBox("未选择文件夹", caption);
-        answer.wait();
-        EXPECT_TRUE(answer.finished());
+        EXPECT_TRUE(answerDialogOf([&] { dialogs.messageBox("未选择文件夹", caption); },
+                                   withCaption(shown),
+                                   [&](HWND box) {
+                                       owner = GetWindow(box, GW_OWNER);
+                                       windowTakesInput = IsWindowEnabled(window()) != FALSE;
+                                       icon = showsIcon(box);
+                                       text = messageText(box);
+                                       pressButton(box, IDOK);
+                                   }));
         EXPECT_EQ(owner, nullptr);
         EXPECT_FALSE(icon);
         EXPECT_FALSE(windowTakesInput);  // modal for the whole program

@@ -9,7 +9,7 @@
 namespace brelquin::test {
 namespace {
 
-using UnitsOverControls = WindowFixture;
+using UnitsOverControls = WindowTest;
 
 TEST_F(UnitsOverControls, SeveralLineBoxesReadBackExactlyWhatWasSetAndShowIt) {
     EditBox& log = units().日志框;

@@ -61,7 +61,7 @@ LOGFONTW defaultGuiFont() {
     return font;
 }
 
-using WindowAtStart = WindowFixture;
+using WindowAtStart = WindowTest;
 
 TEST_F(WindowAtStart, EveryUnitHasItsControlPlaceTextStateFontAndColours) {
     const LOGFONTW guiFont = defaultGuiFont();

@@ -1,5 +1,5 @@
 // The button chain through the whole workflow, clicked as a user clicks, with the dialogs
-// answered through the fake: which button each step enables and disables, and what it shows.
+// answered through FakeDialogs: which button each step enables and disables, and what it shows.
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 namespace brelquin::test {
 namespace {
 
-using Workflow = WindowFixture;
+using Workflow = WindowTest;
 
 std::wstring utf8ToWide(const std::string& text) {
     return wide(text);
@@ -31,10 +31,10 @@ struct Buttons {
 TEST_F(Workflow, EachStepHandsOnToTheNextAndTheWindowShowsItsResults) {
     EXPECT_BUTTONS(true, false, false, false);
 
-    fake.folders = {"D:\\相片"};
+    dialogs.folders = {"D:\\相片"};
     click("按钮1");
-    ASSERT_EQ(fake.folderTitles.size(), 1u);
-    EXPECT_EQ(fake.folderTitles[0], "请选择要整理的文件夹");
+    ASSERT_EQ(dialogs.folderTitles.size(), 1u);
+    EXPECT_EQ(dialogs.folderTitles[0], "请选择要整理的文件夹");
     EXPECT_EQ(controlText("编辑框1"), L"D:\\相片");
     EXPECT_EQ(textColourOf(control("编辑框1")), kBlack);
     EXPECT_BUTTONS(true, true, false, false);
@@ -43,12 +43,12 @@ TEST_F(Workflow, EachStepHandsOnToTheNextAndTheWindowShowsItsResults) {
     EXPECT_EQ(controlText("编辑框3"), L"gif");
     units().编辑框3.setText("jpg");
 
-    fake.fileChoices = {{"D:\\相片\\a.jpg", "D:\\相片\\b.jpg", "D:\\相片\\3.jpg"}};
+    dialogs.fileChoices = {{"D:\\相片\\a.jpg", "D:\\相片\\b.jpg", "D:\\相片\\3.jpg"}};
     click("按钮2");
-    ASSERT_EQ(fake.openFilesCalls.size(), 1u);
-    EXPECT_EQ(fake.openFilesCalls[0].title, "请选择要整理的文件");
-    EXPECT_EQ(fake.openFilesCalls[0].filter, "jpg文件|*.jpg|");
-    EXPECT_EQ(fake.openFilesCalls[0].initialFolder, "D:\\相片");
+    ASSERT_EQ(dialogs.openFilesCalls.size(), 1u);
+    EXPECT_EQ(dialogs.openFilesCalls[0].title, "请选择要整理的文件");
+    EXPECT_EQ(dialogs.openFilesCalls[0].filter, "jpg文件|*.jpg|");
+    EXPECT_EQ(dialogs.openFilesCalls[0].initialFolder, "D:\\相片");
     EXPECT_EQ(controlText("编辑框3"), L"jpg文件|*.jpg|");
     EXPECT_EQ(controlText("标签4"), L".jpg");
     EXPECT_EQ(controlText("标签2"), L"3个文件");
@@ -64,9 +64,9 @@ TEST_F(Workflow, EachStepHandsOnToTheNextAndTheWindowShowsItsResults) {
 
     // The rename pass on paths that do not exist: every rename fails with its line.
     click("按钮4");
-    ASSERT_EQ(fake.boxes.size(), 1u);
-    EXPECT_EQ(fake.boxes[0].text, "整理完成！");
-    EXPECT_EQ(fake.boxes[0].caption, "文件整理");
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.boxes[0].text, "整理完成！");
+    EXPECT_EQ(dialogs.boxes[0].caption, "文件整理");
     const std::string log = units().日志框.text();
     EXPECT_NE(log.find("\r\n错误：文件D:\\相片\\a.jpg重命名为D:\\相片\\1.jpg时出现错误。\r\n"),
               std::string::npos);
@@ -76,19 +76,19 @@ TEST_F(Workflow, EachStepHandsOnToTheNextAndTheWindowShowsItsResults) {
     EXPECT_BUTTONS(true, false, false, false);
 
     // A new folder choice opens the chain again.
-    fake.folders = {""};
+    dialogs.folders = {""};
     click("按钮1");
     EXPECT_EQ(controlText("编辑框1"), L"");
     EXPECT_BUTTONS(true, true, false, false);
     click("按钮2");  // the cancelled choice left no folder
-    ASSERT_EQ(fake.boxes.size(), 2u);
-    EXPECT_EQ(fake.boxes[1].text, "未选择文件夹");
-    EXPECT_EQ(fake.boxes[1].caption, std::nullopt);
+    ASSERT_EQ(dialogs.boxes.size(), 2u);
+    EXPECT_EQ(dialogs.boxes[1].text, "未选择文件夹");
+    EXPECT_EQ(dialogs.boxes[1].caption, std::nullopt);
     EXPECT_BUTTONS(true, true, false, false);
 }
 
 TEST_F(Workflow, ACancelledFileChoiceStillHandsOnToThePreview) {
-    fake.folders = {"C:\\f"};
+    dialogs.folders = {"C:\\f"};
     click("按钮1");
     click("按钮2");
     EXPECT_EQ(controlText("标签2"), L"0个文件");

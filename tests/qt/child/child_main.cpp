@@ -303,5 +303,5 @@ int main(int argc, char** argv) {
     if (argc > 3) pass::request = argv[3];
     if (argc > 3) outside::signal = signalNamed(argv[3]);
     std::atexit(afterExitRoutine);
-    return brelquin::runProgram(1, argv);
+    return brelquin::runQtProgram(1, argv);
 }

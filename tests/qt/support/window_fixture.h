@@ -13,6 +13,7 @@
 #include <string>
 #include <type_traits>
 
+#include "frontends/qt/bindings.h"
 #include "frontends/qt/main_window.h"
 #include "frontends/qt/qt_dialogs.h"
 #include "support/fake_dialogs.h"
@@ -29,7 +30,8 @@ class WindowWith : public ::testing::Test {
                 return QtDialogs().progress(title, total);
             };
         }
-        window = std::make_unique<MainWindow>(state, dialogs);
+        window = std::make_unique<MainWindow>();
+        bindActions(*window, state, dialogs);
         window->showCentred();
         QApplication::setActiveWindow(window.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));

@@ -24,7 +24,6 @@
 #include "frontends/win32/wide_text.h"
 #include "frontends/win32/win32_dialogs.h"
 #include "support/child_process.h"
-#include "support/fake_dialogs.h"
 #include "support/refused_control.h"
 #include "support/window_report.h"
 
@@ -65,7 +64,7 @@ int runChild(int argc, wchar_t** argv) {
         Win32FrontEnd program(picked);
         return runProgram(program);
     }
-    FakeDialogs dialogs;
+    Win32Dialogs dialogs;  // the modes below open none
     if (mode == L"refused-unit" && argc >= 3) {
         const RefusedControl refused(MainWindow::controlId(utf8(argv[2])));
         Win32FrontEnd program(dialogs);

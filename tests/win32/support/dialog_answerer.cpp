@@ -3,6 +3,7 @@
 #include <dlgs.h>
 
 #include <chrono>
+#include <utility>
 #include <vector>
 
 namespace brelquin::test {
@@ -113,6 +114,36 @@ void DialogAnswerer::run(DialogMatch matches, DialogAnswer answer, DWORD process
         return;
     }
     cancelAll(processId);
+}
+
+bool answerDialogOf(const std::function<void()>& opens, DialogMatch matches, DialogAnswer answer,
+                    DWORD timeoutMs) {
+    DialogAnswerer answerer(std::move(matches), std::move(answer), GetCurrentProcessId(),
+                            timeoutMs);
+    opens();
+    answerer.wait();
+    return answerer.finished();
+}
+
+DialogAnswer enterFolder(std::wstring path) {
+    return [path = std::move(path)](HWND dialog) {
+        setFolderName(dialog, path);
+        pressButton(dialog, IDOK);
+    };
+}
+
+DialogAnswer enterFileNames(std::wstring names) {
+    return [names = std::move(names)](HWND dialog) {
+        setFileName(dialog, names);
+        pressButton(dialog, IDOK);
+    };
+}
+
+DialogAnswer noteMessageText(std::wstring& text) {
+    return [&text](HWND box) {
+        text = messageText(box);
+        pressButton(box, IDOK);
+    };
 }
 
 void setFileName(HWND dialog, const std::wstring& names) {

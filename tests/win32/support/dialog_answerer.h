@@ -3,12 +3,11 @@
 // test waits in the dialog's modal loop: find the dialog (by its caption or by a text that it
 // shows), type into its fields, press its buttons.
 //
-//     DialogAnswerer answer(withCaption(L"请选择要整理的文件"), [](HWND dialog) {
-//         setFileName(dialog, L"\"a.jpg\" \"b.jpg\"");
-//         pressButton(dialog, IDOK);
-//     });
-//     click("按钮2");                 // opens the dialog; returns once it is answered
-//     EXPECT_TRUE(answer.finished());
+//     EXPECT_TRUE(answerDialogOf([&] { click("按钮2"); },  // opens the dialog
+//                                withCaption(L"请选择要整理的文件"),
+//                                enterFileNames(L"\"a.jpg\" \"b.jpg\"")));
+//
+// A DialogAnswerer of its own answers the dialogs of another process (a child of the test).
 //
 // Safety net, so that a wrong answer fails the test instead of hanging it: a dialog still open a
 // while after the answer (the dialog refused a name and shows its own box, say) is cancelled,
@@ -53,6 +52,18 @@ class DialogAnswerer {
     std::atomic<bool> finished_{false};
     std::thread thread_;
 };
+
+// Runs `opens` (a click or a call that opens the dialog and returns once it is closed) while
+// `answer` answers the dialog of this process that `matches`: true when the answer closed it.
+bool answerDialogOf(const std::function<void()>& opens, DialogMatch matches, DialogAnswer answer,
+                    DWORD timeoutMs = 20000);
+
+// Ready-made answers. The folder's path typed into the folder picker, then OK.
+DialogAnswer enterFolder(std::wstring path);
+// The names typed into the open-file dialog's name field, then OK.
+DialogAnswer enterFileNames(std::wstring names);
+// The message box's text noted in `text`, then OK.
+DialogAnswer noteMessageText(std::wstring& text);
 
 // What a user types into the name field of the open-file dialog.
 void setFileName(HWND dialog, const std::wstring& names);

@@ -1,5 +1,7 @@
 #include "support/window_fixture.h"
 
+#include <type_traits>
+
 #include "frontends/win32/bindings.h"
 #include "frontends/win32/gdi_handles.h"
 #include "frontends/win32/wide_text.h"
@@ -26,28 +28,32 @@ Painted paintOf(HWND control) {
     return {GetTextColor(dc.get()), GetBkColor(dc.get())};
 }
 
-void WindowFixture::SetUp() {
+template <typename WindowDialogs>
+void WindowWith<WindowDialogs>::SetUp() {
     window_ = std::make_unique<MainWindow>();
     ASSERT_NE(window_->handle(), nullptr);
-    system_.setOwner(window_->handle());
-    bindActions(*window_, window_->units(), state, dialogs());
+    if constexpr (std::is_same_v<WindowDialogs, Win32Dialogs>) dialogs.setOwner(window_->handle());
+    bindActions(*window_, state, dialogs);
     window_->showCentred();
     SetForegroundWindow(window_->handle());
     pump();
 }
 
-void WindowFixture::TearDown() {
+template <typename WindowDialogs>
+void WindowWith<WindowDialogs>::TearDown() {
     window_.reset();
     pump();
 }
 
-HWND WindowFixture::control(std::string_view unit) const {
+template <typename WindowDialogs>
+HWND WindowWith<WindowDialogs>::control(std::string_view unit) const {
     const HWND found = window_->control(unit);
     EXPECT_NE(found, nullptr) << "no unit " << unit;
     return found;
 }
 
-void WindowFixture::pump() {
+template <typename WindowDialogs>
+void WindowWith<WindowDialogs>::pump() {
     // Input goes through the system's queues, so an empty queue is not yet the end: the loop
     // stops once nothing has come for a while.
     for (int quiet = 0; quiet < 3;) {
@@ -69,13 +75,15 @@ void WindowFixture::pump() {
     }
 }
 
-void WindowFixture::click(std::string_view unit) {
+template <typename WindowDialogs>
+void WindowWith<WindowDialogs>::click(std::string_view unit) {
     RECT at{};
     GetWindowRect(control(unit), &at);
     clickAt({(at.left + at.right) / 2, (at.top + at.bottom) / 2});
 }
 
-void WindowFixture::clickAt(POINT screen) {
+template <typename WindowDialogs>
+void WindowWith<WindowDialogs>::clickAt(POINT screen) {
     SetCursorPos(screen.x, screen.y);
     pump();
     INPUT input{};
@@ -88,7 +96,8 @@ void WindowFixture::clickAt(POINT screen) {
     pump();
 }
 
-void WindowFixture::press(WORD virtualKey) {
+template <typename WindowDialogs>
+void WindowWith<WindowDialogs>::press(WORD virtualKey) {
     INPUT input{};
     input.type = INPUT_KEYBOARD;
     input.ki.wVk = virtualKey;
@@ -98,7 +107,8 @@ void WindowFixture::press(WORD virtualKey) {
     pump();
 }
 
-void WindowFixture::type(const std::wstring& characters) {
+template <typename WindowDialogs>
+void WindowWith<WindowDialogs>::type(const std::wstring& characters) {
     for (wchar_t c : characters) {
         INPUT input{};
         input.type = INPUT_KEYBOARD;
@@ -111,15 +121,20 @@ void WindowFixture::type(const std::wstring& characters) {
     pump();
 }
 
-std::string WindowFixture::focused() const {
+template <typename WindowDialogs>
+std::string WindowWith<WindowDialogs>::focused() const {
     const HWND focus = GetFocus();
     for (const UnitDescription& unit : mainWindowDescription().units)
         if (window_->control(unit.name) == focus) return std::string(unit.name);
     return {};
 }
 
-std::wstring WindowFixture::controlText(std::string_view unit) const {
+template <typename WindowDialogs>
+std::wstring WindowWith<WindowDialogs>::controlText(std::string_view unit) const {
     return windowText(control(unit));
 }
+
+template class WindowWith<FakeDialogs>;
+template class WindowWith<Win32Dialogs>;
 
 }  // namespace brelquin::test

@@ -1,6 +1,7 @@
 #pragma once
-// The real window on the screen, its dialogs answered by FakeDialogs (or, for a test that drives
-// them, the system's own), with the user's input sent as the system's input: mouse clicks and key
+// The real window on the screen over the dialogs of the test's choice: the scripted FakeDialogs
+// (WindowTest), or the system's own, driven as a user drives them (RealDialogsWindowTest, with
+// support/dialog_answerer.h). The user's input is sent as the system's input: mouse clicks and key
 // presses that go through the system's routing to whatever window is under the pointer or has
 // the focus.
 
@@ -19,14 +20,12 @@
 
 namespace brelquin::test {
 
-class WindowFixture : public ::testing::Test {
+template <typename WindowDialogs>
+class WindowWith : public ::testing::Test {
   protected:
-    // The window is built with the system's dialogs instead of the fake ones.
-    explicit WindowFixture(bool systemDialogs = false) : systemDialogs_(systemDialogs) {}
     void SetUp() override;
     void TearDown() override;
 
-    Dialogs& dialogs() { return systemDialogs_ ? static_cast<Dialogs&>(system_) : fake; }
     HWND control(std::string_view unit) const;
     Units& units() { return window_->units(); }
     HWND window() const { return window_->handle(); }
@@ -50,14 +49,18 @@ class WindowFixture : public ::testing::Test {
     bool quit = false;
     int exitCode = -1;
 
-    FakeDialogs fake;
     State state;
+    WindowDialogs dialogs;
 
   private:
-    bool systemDialogs_;
-    Win32Dialogs system_;
     std::unique_ptr<MainWindow> window_;
 };
+
+// Both are made in window_fixture.cpp.
+extern template class WindowWith<FakeDialogs>;
+extern template class WindowWith<Win32Dialogs>;
+using WindowTest = WindowWith<FakeDialogs>;
+using RealDialogsWindowTest = WindowWith<Win32Dialogs>;
 
 struct Painted {
     Colour text, background;
