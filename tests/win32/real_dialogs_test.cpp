@@ -174,7 +174,10 @@ const ConfirmingWay confirmingWays[] = {
     {"EnterInTheFileList", [](HWND, HWND) { tap(VK_RETURN); }},
     {"ADoubleClickOnTheLastFileShiftHeld",
      [](HWND, HWND list) {
+         // Shift goes down a moment before the click, as a person's hand does: a click sent
+         // at once after it was once taken before the key, with Shift still up.
          key(VK_SHIFT, false);
+         Sleep(300);
          mouseAt(itemCentre(list, 1499), MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, 2);
          key(VK_SHIFT, true);
      }},
