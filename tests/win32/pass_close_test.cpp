@@ -99,12 +99,7 @@ TEST_P(ARequestDuringThePass, IsRefusedAndThePassEndsWithItsBoxAndLog) {
     const ProgramWindow main{waitForWindow(program.id(), MainWindow::kClassName)};
     ASSERT_NE(main.window, nullptr);
 
-    // Folder, read, preview: each step enables the next button.
-    for (const auto& [button, next] :
-         {std::pair{"按钮1", "按钮2"}, std::pair{"按钮2", "按钮3"}, std::pair{"按钮3", "按钮4"}})
-        ASSERT_TRUE(main.clickUntil(button, [&, next = next] {
-            return IsWindowEnabled(main.unit(next)) != FALSE;
-        })) << next;
+    ASSERT_TRUE(main.readyToRename());
     // A click lost under load is made again; one that lands while the pass runs is dropped.
     HWND progress = nullptr;
     ASSERT_TRUE(main.clickUntil(

@@ -91,11 +91,7 @@ TEST(SessionEnd, IsRefusedWhileThePassShowsItsCompletionBox) {
     ASSERT_TRUE(program.started());
     const ProgramWindow main{waitForWindow(program.id(), MainWindow::kClassName)};
     ASSERT_NE(main.window, nullptr);
-    for (const auto& [button, next] :
-         {std::pair{"按钮1", "按钮2"}, std::pair{"按钮2", "按钮3"}, std::pair{"按钮3", "按钮4"}})
-        ASSERT_TRUE(main.clickUntil(button, [&, next = next] {
-            return IsWindowEnabled(main.unit(next)) != FALSE;
-        })) << next;
+    ASSERT_TRUE(main.readyToRename());
 
     LRESULT mayEnd = TRUE;
     DialogAnswerer box(

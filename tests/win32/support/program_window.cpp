@@ -1,5 +1,7 @@
 #include "support/program_window.h"
 
+#include <utility>
+
 #include "frontends/win32/main_window.h"
 #include "support/window_fixture.h"
 
@@ -43,6 +45,14 @@ bool ProgramWindow::clickUntil(const char* name, const std::function<bool()>& do
         if (waitFor(done, 10000)) return true;
     }
     return false;
+}
+
+bool ProgramWindow::readyToRename() const {
+    for (const auto& [button, next] :
+         {std::pair{"按钮1", "按钮2"}, std::pair{"按钮2", "按钮3"}, std::pair{"按钮3", "按钮4"}})
+        if (!clickUntil(button, [&, next = next] { return IsWindowEnabled(unit(next)) != FALSE; }))
+            return false;
+    return true;
 }
 
 }  // namespace brelquin::test

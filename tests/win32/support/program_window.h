@@ -22,6 +22,9 @@ struct ProgramWindow {
     // Under Wine a click on a window of another process is now and then lost: the unit is clicked
     // again, up to three times, until `done` holds within ten seconds of a click.
     bool clickUntil(const char* name, const std::function<bool()>& done) const;
+    // Folder, read, preview: 按钮1 to 按钮3 clicked in turn, each until it has enabled the next
+    // button; whether 按钮4 is enabled at the end.
+    bool readyToRename() const;
 };
 
 }  // namespace brelquin::test
