@@ -14,11 +14,6 @@
 #include <chrono>
 #include <cstdio>
 
-#include "bench_dialogs.h"
-#include "core/state.h"
-#include "frontends/qt/bindings.h"
-#include "frontends/qt/main_window.h"
-#include "frontends/qt/qt_dialogs.h"
 #include "window_run.h"
 
 namespace brelquin::bench {
@@ -143,19 +138,11 @@ class Answer {
 }  // namespace
 
 DialogRead readThroughDialog(const std::string& folder, int n, double settleSeconds) {
-    FolderAndRealDialogs dialogs(folder);
-    State state;
-    MainWindow window;
-    bindActions(window, state, dialogs);
-    window.showCentred();
-    settle();
-    window.findChild<QPushButton*>(QStringLiteral("按钮1"))->click();
-    window.units().编辑框3.setText("jpg");
-    settle();
+    WindowBeforeTheRead window(folder);
     const Answer answer(n, settleSeconds);
-    window.findChild<QPushButton*>(QStringLiteral("按钮2"))->click();
+    window.read();
     settle();
-    DialogRead read = answer.result(static_cast<long long>(state.currentFiles.size()));
+    DialogRead read = answer.result(static_cast<long long>(window.state().currentFiles.size()));
     read.answerSeconds = read.dialog.rfind("Qt's own", 0) == 0
                              ? -1
                              : longestWaitAfterRead(std::min(30.0, 5.0 + n / 5000.0));

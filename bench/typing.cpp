@@ -6,15 +6,10 @@
 #include <QInputMethodEvent>
 #include <QItemSelectionModel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <chrono>
 
-#include "bench_dialogs.h"
-#include "core/state.h"
-#include "frontends/qt/bindings.h"
-#include "frontends/qt/main_window.h"
 #include "window_run.h"
 
 namespace brelquin::bench {
@@ -120,16 +115,7 @@ Typing typeIntoDialog(const std::string& folder, int n, double settleSeconds, bo
         dialog.exec();
         return typer.typing;
     }
-    FolderAndRealDialogs dialogs(folder);
-    State state;
-    MainWindow window;
-    bindActions(window, state, dialogs);
-    window.showCentred();
-    settle();
-    window.findChild<QPushButton*>(QStringLiteral("按钮1"))->click();
-    window.units().编辑框3.setText("jpg");
-    settle();
-    window.findChild<QPushButton*>(QStringLiteral("按钮2"))->click();
+    WindowBeforeTheRead(folder).read();
     return typer.typing;
 }
 

@@ -54,4 +54,17 @@ double WindowRun::renameAll() {
     return seconds([&] { click("按钮4"); });
 }
 
+WindowBeforeTheRead::WindowBeforeTheRead(const std::string& folder) : dialogs_(folder) {
+    bindActions(window_, state_, dialogs_);
+    window_.showCentred();
+    settle();
+    window_.findChild<QPushButton*>(QStringLiteral("按钮1"))->click();
+    window_.units().编辑框3.setText("jpg");
+    settle();
+}
+
+void WindowBeforeTheRead::read() {
+    window_.findChild<QPushButton*>(QStringLiteral("按钮2"))->click();
+}
+
 }  // namespace brelquin::bench

@@ -41,4 +41,19 @@ class WindowRun {
     bool progressShown_ = false;
 };
 
+// The real main window over the program's real open-file dialog, the folder chosen and "jpg" in
+// 编辑框3: one click on 读取文件列表 away from the read through the dialog.
+class WindowBeforeTheRead {
+  public:
+    explicit WindowBeforeTheRead(const std::string& folder);
+    const State& state() const { return state_; }
+    // 按钮2: returns when the read has ended.
+    void read();
+
+  private:
+    FolderAndRealDialogs dialogs_;
+    State state_;
+    MainWindow window_;
+};
+
 }  // namespace brelquin::bench
