@@ -1,5 +1,6 @@
 #pragma once
-// The four program-wide variables through which the actions hand on their results.
+// The program-wide variables through which the actions hand on their results: the four texts and
+// lists, and the picks that the pass must leave alone.
 
 #include <vector>
 
