@@ -57,9 +57,10 @@ while IFS= read -r finding; do complain "$finding"; done < <(
             if (!match(text, /#[[:space:]]*include[[:space:]]*["<][^">]*[">]/)) {
                 print "include that names no header plainly: " $0; next
             }
-            spec = substr(text, RSTART, RLENGTH); sub(/^#[[:space:]]*include[[:space:]]*/, "", spec)
-            quoted = substr(spec, 1, 1) == "\""
-            name = substr(spec, 2, length(spec) - 2)
+            header = substr(text, RSTART, RLENGTH)
+            sub(/^#[[:space:]]*include[[:space:]]*/, "", header)
+            quoted = substr(header, 1, 1) == "\""
+            name = substr(header, 2, length(header) - 2)
             # "../frontends/…" is found beside the including file, whatever the include path shows.
             if (name ~ /(^|\/)\.\.\//) { print "relative include: " $0; next }
             # A name without a folder is one beside the including file, or a library header.
