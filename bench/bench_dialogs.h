@@ -17,9 +17,13 @@ class BenchDialogs : public Dialogs {
     std::vector<std::string> messages;
 
     std::string browseForFolder(const std::string&) override { return folder; }
-    std::vector<std::string> openFiles(const std::string&, const std::string&, int,
-                                       const std::string&) override {
-        return std::move(files);
+    std::vector<PickedFile> openFiles(const std::string&, const std::string&, int,
+                                      const std::string&) override {
+        std::vector<PickedFile> picked;
+        picked.reserve(files.size());
+        for (std::string& path : files) picked.push_back({std::move(path)});
+        files.clear();
+        return picked;
     }
     void messageBox(const std::string& text, const std::optional<std::string>&) override {
         messages.push_back(text);

@@ -20,6 +20,15 @@ class Progress {
     virtual void step(long long i, std::string_view item) = 0;
 };
 
+// A file chosen in the open-file dialog.
+struct PickedFile {
+    std::string path;  // the full path; for a file that is not renamable, as the dialog showed it
+    // False for a file that the dialog could not tell apart from another: no file is renamed for
+    // it, lest the rename take its namesake.
+    bool renamable = true;
+    bool operator==(const PickedFile&) const = default;
+};
+
 class Dialogs {
   public:
     virtual ~Dialogs() = default;
@@ -29,12 +38,10 @@ class Dialogs {
     virtual std::string browseForFolder(const std::string& title) = 0;
 
     // Several existing files at once. `filter` is a list of "description|pattern|" pairs (empty:
-    // no filter); `filterIndex` is 0-based. Full paths in the dialog's order; empty on a cancel.
-    // A path with zero bytes in it stands for a file that the dialog could not tell apart from
-    // another: without them it is the path as the dialog showed it, and no file is renamed for it.
-    virtual std::vector<std::string> openFiles(const std::string& title, const std::string& filter,
-                                               int filterIndex,
-                                               const std::string& initialFolder) = 0;
+    // no filter); `filterIndex` is 0-based. The files in the dialog's order; empty on a cancel.
+    virtual std::vector<PickedFile> openFiles(const std::string& title, const std::string& filter,
+                                              int filterIndex,
+                                              const std::string& initialFolder) = 0;
 
     // Style 0: one OK button, no icon; without a caption the box carries "信息：".
     virtual void messageBox(const std::string& text,

@@ -19,17 +19,16 @@ void readFileList(Units& units, State& state, Dialogs& dialogs) {
     units.编辑框3.setText(filterText(textOf(state.extensionText)));
     units.标签4.setCaption(concat({".", textOf(state.extensionText)}));
 
-    std::vector<std::string> chosen = dialogs.openFiles("请选择要整理的文件", units.编辑框3.text(),
-                                                        0, state.folderText.value_or(""));
-    // The mark of a file that cannot be renamed is kept beside its path, not in it, so that no box
-    // and no log line ever shows a zero byte (a screen reader stops reading a text at it).
+    std::vector<PickedFile> picked = dialogs.openFiles("请选择要整理的文件", units.编辑框3.text(),
+                                                       0, state.folderText.value_or(""));
+    std::vector<std::string> paths;
+    paths.reserve(picked.size());
     state.unrenamable.clear();
-    for (std::size_t i = 0; i < chosen.size(); ++i) {
-        if (chosen[i].find('\0') == std::string::npos) continue;
-        std::erase(chosen[i], '\0');
-        state.unrenamable.push_back(static_cast<long long>(i) + 1);
+    for (PickedFile& file : picked) {
+        paths.push_back(std::move(file.path));
+        if (!file.renamable) state.unrenamable.push_back(static_cast<long long>(paths.size()));
     }
-    state.currentFiles = TextList(std::move(chosen));
+    state.currentFiles = TextList(std::move(paths));
 
     const long long n = entryCount(state.currentFiles);
     units.标签2.setCaption(concat({std::to_string(n), "个文件"}));

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 namespace brelquin {
 namespace {
@@ -117,6 +118,11 @@ FolderEntries::Found FolderEntries::find(const QString& folderPath, const QStrin
     std::string unmatchable(1, '\0');
     unmatchable += bytesOf(shown);
     return {Match::Several, joined(f.bytes, unmatchable)};
+}
+
+PickedFile pickedFile(std::string path) {
+    const bool renamable = std::erase(path, '\0') == 0;
+    return {std::move(path), renamable};
 }
 
 }  // namespace brelquin

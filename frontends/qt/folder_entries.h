@@ -9,6 +9,8 @@
 #include <QString>
 #include <string>
 
+#include "core/dialogs.h"
+
 namespace brelquin {
 
 class FolderEntries {
@@ -56,6 +58,10 @@ class FolderEntries {
 
     QHash<QString, Folder> folders_;
 };
+
+// The pick for a path as find() and pathOf() give it: one with a zero byte in it (entries that Qt
+// cannot tell apart) is shown without the zero bytes and is not renamable.
+PickedFile pickedFile(std::string path);
 
 // The text that stands for a path with `bytes` in it, as Qt shows it.
 QString shownText(const std::string& bytes);

@@ -3,6 +3,7 @@
 #include <QFileDialog>
 
 #include "frontends/qt/file_filter.h"
+#include "frontends/qt/folder_entries.h"
 #include "frontends/qt/message_box.h"
 #include "frontends/qt/no_stored_settings.h"
 #include "frontends/qt/open_files_dialog.h"
@@ -30,13 +31,17 @@ std::string QtDialogs::browseForFolder(const std::string& title) {
     return shownPath(urls.front().toLocalFile());
 }
 
-std::vector<std::string> QtDialogs::openFiles(const std::string& title, const std::string& filter,
-                                              int filterIndex, const std::string& initialFolder) {
+std::vector<PickedFile> QtDialogs::openFiles(const std::string& title, const std::string& filter,
+                                             int filterIndex, const std::string& initialFolder) {
     keepQtSettingsOff();
     OpenFilesDialog dialog(QApplication::activeWindow(), QString::fromStdString(title),
                            QString::fromStdString(initialFolder), nameFilters(filter), filterIndex);
     if (dialog.exec() != QDialog::Accepted) return {};
-    return dialog.chosenPaths();
+    std::vector<std::string> paths = dialog.chosenPaths();
+    std::vector<PickedFile> picked;
+    picked.reserve(paths.size());
+    for (std::string& path : paths) picked.push_back(pickedFile(std::move(path)));
+    return picked;
 }
 
 void QtDialogs::messageBox(const std::string& text, const std::optional<std::string>& caption) {

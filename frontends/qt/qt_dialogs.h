@@ -9,8 +9,8 @@ namespace brelquin {
 class QtDialogs : public Dialogs {
   public:
     std::string browseForFolder(const std::string& title) override;
-    std::vector<std::string> openFiles(const std::string& title, const std::string& filter,
-                                       int filterIndex, const std::string& initialFolder) override;
+    std::vector<PickedFile> openFiles(const std::string& title, const std::string& filter,
+                                      int filterIndex, const std::string& initialFolder) override;
     void messageBox(const std::string& text, const std::optional<std::string>& caption) override;
     std::unique_ptr<Progress> progress(std::string_view title, long long total) override;
 };

@@ -13,8 +13,8 @@ class Win32Dialogs : public Dialogs {
     void setOwner(HWND owner) { owner_ = owner; }
 
     std::string browseForFolder(const std::string& title) override;
-    std::vector<std::string> openFiles(const std::string& title, const std::string& filter,
-                                       int filterIndex, const std::string& initialFolder) override;
+    std::vector<PickedFile> openFiles(const std::string& title, const std::string& filter,
+                                      int filterIndex, const std::string& initialFolder) override;
     void messageBox(const std::string& text,
                     const std::optional<std::string>& caption = std::nullopt) override;
     std::unique_ptr<Progress> progress(std::string_view title, long long total) override;

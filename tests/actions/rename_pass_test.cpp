@@ -186,6 +186,42 @@ TEST_F(RenamePass, EachFileKeepsToItsOneLineInTheBoxesAndTheLog) {
               (Names{"1.jpg=相\u2029片/a\u2028b.jpg", "2.jpg=相\u2029片/c\u0085.jpg"}));
 }
 
+// A pick that the dialog could not tie to one file (two entries shown alike) is listed and
+// numbered as the dialog showed it, but its rename is not tried, even where a file has that path:
+// it may be the namesake, not the file the user saw. A later read's picks are judged afresh.
+TEST_F(RenamePass, LeavesAPickThatIsNotRenamableUnderItsName) {
+    struct Round {
+        const char* folder;
+        bool bRenamable;
+        Names after;
+    };
+    for (const Round& round :
+         {Round{"一", false, {"1.jpg=一/a.jpg", "3.jpg=一/c.jpg", "b.jpg=一/b.jpg"}},
+          Round{"二", true, {"1.jpg=二/a.jpg", "2.jpg=二/b.jpg", "3.jpg=二/c.jpg"}}}) {
+        SCOPED_TRACE(round.bRenamable ? "every pick renamable" : "b.jpg not renamable");
+        const std::string folder = round.folder;
+        temp.makeFolder(folder);
+        for (const char* name : {"/a.jpg", "/b.jpg", "/c.jpg"}) write(folder + name);
+        const Names picked{path(folder + "/a.jpg"), path(folder + "/b.jpg"),
+                           path(folder + "/c.jpg")};
+        dialogs.folderAnswers = {path(folder)};
+        click("按钮1");
+        units().编辑框3.setText("jpg");
+        dialogs.openFilesAnswers = {
+            std::vector<PickedFile>{{picked[0]}, {picked[1], round.bRenamable}, {picked[2]}}};
+        click("按钮2");
+        EXPECT_EQ(units().编辑框2.text(), lines(picked));
+        units().编辑框5.setText("1");
+        click("按钮3");
+        units().日志框.setText("");
+        click("按钮4");
+        const std::string failed =
+            round.bRenamable ? "" : errorLine(picked[1], path(folder + "/2.jpg"));
+        EXPECT_EQ(units().日志框.text(), failed + kCompletionLine);
+        EXPECT_EQ(temp.onDisk(folder), round.after);
+    }
+}
+
 #ifndef _WIN32
 // A file system without the no-replace rename whose links are refused with EPERM: the pass asks it
 // once whether it makes links (here it does, so the picked files fail), not once per file.

@@ -28,11 +28,23 @@ std::string FakeDialogs::browseForFolder(const std::string& title) {
     return take(folderAnswers);
 }
 
-std::vector<std::string> FakeDialogs::openFiles(const std::string& title, const std::string& filter,
-                                                int filterIndex, const std::string& initialFolder) {
+FileChoice::FileChoice(const std::vector<std::string>& paths) {
+    picks.reserve(paths.size());
+    for (const std::string& path : paths) picks.push_back({path});
+}
+
+std::vector<std::string> pathsOf(const std::vector<PickedFile>& picks) {
+    std::vector<std::string> paths;
+    paths.reserve(picks.size());
+    for (const PickedFile& pick : picks) paths.push_back(pick.path);
+    return paths;
+}
+
+std::vector<PickedFile> FakeDialogs::openFiles(const std::string& title, const std::string& filter,
+                                               int filterIndex, const std::string& initialFolder) {
     openFilesCalls.push_back({title, filter, filterIndex, initialFolder});
     whileOpenFileDialogOpen();
-    return take(openFilesAnswers);
+    return take(openFilesAnswers).picks;
 }
 
 void FakeDialogs::messageBox(const std::string& text, const std::optional<std::string>& caption) {

@@ -3,10 +3,12 @@
 
 #include <deque>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/dialogs.h"
@@ -19,6 +21,20 @@ struct OpenFilesCall {
     std::string initialFolder;
     bool operator==(const OpenFilesCall&) const = default;
 };
+
+// What the open-file dialog answers. Made from plain paths too (implicitly, so that a test writes
+// just the list), each of them then a renamable pick.
+struct FileChoice {
+    std::vector<PickedFile> picks;
+    FileChoice() = default;
+    FileChoice(std::vector<PickedFile> files) : picks(std::move(files)) {}
+    FileChoice(const std::vector<std::string>& paths);
+    FileChoice(std::initializer_list<std::string> paths)
+        : FileChoice(std::vector<std::string>(paths)) {}
+};
+
+// The paths of the picks, in their order.
+std::vector<std::string> pathsOf(const std::vector<PickedFile>& picks);
 
 struct MessageBoxCall {
     std::string text;
@@ -40,8 +56,8 @@ class FakeDialogs : public Dialogs {
     FakeDialogs(const FakeDialogs&) = delete;
     FakeDialogs& operator=(const FakeDialogs&) = delete;
 
-    std::deque<std::string> folderAnswers;                  // one per folder dialog; "" = cancel
-    std::deque<std::vector<std::string>> openFilesAnswers;  // one per open-file dialog; {} = cancel
+    std::deque<std::string> folderAnswers;    // one per folder dialog; "" = cancel
+    std::deque<FileChoice> openFilesAnswers;  // one per open-file dialog; {} = cancel
 
     std::vector<std::string> folderTitles;
     std::vector<OpenFilesCall> openFilesCalls;
@@ -60,12 +76,12 @@ class FakeDialogs : public Dialogs {
 
     // The same fields under the names that some tests use.
     std::deque<std::string>& folders = folderAnswers;
-    std::deque<std::vector<std::string>>& fileChoices = openFilesAnswers;
+    std::deque<FileChoice>& fileChoices = openFilesAnswers;
     std::vector<MessageBoxCall>& boxes = messageBoxes;
 
     std::string browseForFolder(const std::string& title) override;
-    std::vector<std::string> openFiles(const std::string& title, const std::string& filter,
-                                       int filterIndex, const std::string& initialFolder) override;
+    std::vector<PickedFile> openFiles(const std::string& title, const std::string& filter,
+                                      int filterIndex, const std::string& initialFolder) override;
     void messageBox(const std::string& text,
                     const std::optional<std::string>& caption = std::nullopt) override;
     std::unique_ptr<Progress> progress(std::string_view title, long long total) override;

@@ -27,8 +27,8 @@ class SystemDialogs : public RealDialogsWindowTest {
         std::vector<std::string> files;
         EXPECT_TRUE(answerDialogOf(
             [&] {
-                files =
-                    dialogs.openFiles("请选择要整理的文件", "jpg文件|*.jpg|", 0, folder.utf8Path());
+                files = pathsOf(dialogs.openFiles("请选择要整理的文件", "jpg文件|*.jpg|", 0,
+                                                  folder.utf8Path()));
             },
             withCaption(L"请选择要整理的文件"),
             [&](HWND dialog) {
@@ -204,7 +204,8 @@ TEST_P(ConfirmingAChoice, GivesTheWholeChoiceOfAThousandAndFiveHundredFiles) {
     std::vector<std::string> files;
     EXPECT_TRUE(answerDialogOf(
         [&] {
-            files = dialogs.openFiles("请选择要整理的文件", "jpg文件|*.jpg|", 0, folder.utf8Path());
+            files = pathsOf(
+                dialogs.openFiles("请选择要整理的文件", "jpg文件|*.jpg|", 0, folder.utf8Path()));
         },
         withCaption(L"请选择要整理的文件"),
         [&](HWND dialog) {

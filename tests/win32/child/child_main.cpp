@@ -36,18 +36,19 @@ class PickedFolder : public Win32Dialogs {
   public:
     explicit PickedFolder(std::wstring folder) : folder_(std::move(folder)) {}
     std::string browseForFolder(const std::string&) override { return utf8(folder_); }
-    std::vector<std::string> openFiles(const std::string&, const std::string&, int,
-                                       const std::string&) override {
-        std::vector<std::string> files;
+    std::vector<PickedFile> openFiles(const std::string&, const std::string&, int,
+                                      const std::string&) override {
+        std::vector<PickedFile> files;
         WIN32_FIND_DATAW found;
         const HANDLE search = FindFirstFileW((folder_ + L"\\*").c_str(), &found);
         if (search == INVALID_HANDLE_VALUE) return files;
         do {
             if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-                files.push_back(utf8(folder_ + L"\\" + found.cFileName));
+                files.push_back({utf8(folder_ + L"\\" + found.cFileName)});
         } while (FindNextFileW(search, &found));
         FindClose(search);
-        std::sort(files.begin(), files.end());
+        std::sort(files.begin(), files.end(),
+                  [](const PickedFile& a, const PickedFile& b) { return a.path < b.path; });
         return files;
     }
 
