@@ -3,8 +3,8 @@
 # a Wine configuration of its own, starts and closes the installed program on a virtual display,
 # uninstalls it again, and looks into the portable zip and the program it holds. One line per
 # check; the exit code is 1 when any check fails.
-#   tests/windows/check_installer.sh build-win/brelquin-V-setup.exe \
-#       build-win/brelquin-V-windows-x64.zip
+#   tests/windows/check_installer.sh build-windows/brelquin-V-setup.exe \
+#       build-windows/brelquin-V-windows-x64.zip
 set -euo pipefail
 if [ $# -ne 2 ]; then
     echo "usage: $0 INSTALLER ZIP" >&2
