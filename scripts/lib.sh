@@ -33,6 +33,12 @@ release_check_packages=(git)
 test_packages=("${linux_packages[@]}" "${check_packages[@]}" "${windows_test_packages[@]}"
     "${release_check_packages[@]}")
 
+# project_version BUILD: the version that project() in CMakeLists.txt gives, as the configured
+# build folder BUILD holds it; the one source of the version for the release's file names.
+project_version() {
+    sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$1/CMakeCache.txt"
+}
+
 # new_log NAME: makes a new, empty log file of this run, readable by its user only, and prints its
 # path. Another run, or another user's, never writes into it.
 new_log() {

@@ -20,7 +20,9 @@ export LC_ALL=C.UTF-8
 # icoutils reads resources out of an .exe, libxml2-utils queries the manifest.
 ensure_packages wine64 xvfb g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 icoutils \
     libxml2-utils unzip
-version=$(sed -n 's/^project(Brelquin VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
+# The build folder that made them, and its version of project().
+build=$(dirname "$1")
+version=$(project_version "$build")
 
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver64)
@@ -72,8 +74,8 @@ check "brelquin.exe loads only system DLLs ($(tr '\n' ' ' <"$work/dlls" | sed 's
     only_system_dlls "$work/dlls"
 
 wrestool -x --raw -t 24 -n 1 "$exe" >"$work/manifest.xml" 2>/dev/null || true
-check "brelquin.exe carries resources/brelquin.manifest as its manifest" \
-    cmp -s "$work/manifest.xml" "$root/resources/brelquin.manifest"
+check "brelquin.exe carries the build's resources/brelquin.manifest as its manifest" \
+    cmp -s "$work/manifest.xml" "$build/resources/brelquin.manifest"
 # manifest_is EXPRESSION VALUE: the manifest's value of an XPath expression, namespaces ignored.
 manifest_is() {
     [ "$(xmllint --xpath "$1" "$work/manifest.xml" 2>/dev/null)" = "$2" ]
