@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The include check over small trees: the program's list of layers and its .clang-tidy, and one
-# source with one include. Each case says whether the check must refuse it.
+# The include check over small trees: the program's list of layers, its list of the standard
+# headers and its .clang-tidy, and one source with one include. Each case says whether the check must refuse it.
 #   tests/layers/check_includes_test.sh SOURCE_ROOT
 set -uo pipefail
 root=$1
@@ -15,8 +15,9 @@ case_of() {
     local file=$1 line=$2 expected=$3 tidy=${4:-$root/.clang-tidy} named=${5:-$1}
     local tree output status=0
     tree=$(mktemp -d "$scratch/tree.XXXXXX")
-    mkdir -p "$tree/cmake" "$tree/$(dirname "$file")"
+    mkdir -p "$tree/cmake" "$tree/tests/layers" "$tree/$(dirname "$file")"
     cp "$root/cmake/layers.txt" "$tree/cmake/"
+    cp "$root/tests/layers/standard_headers.txt" "$tree/tests/layers/"
     cp "$tidy" "$tree/.clang-tidy"
     printf '%s\n' "$line" >"$tree/$file"
     output=$(bash "$check" "$tree" 2>&1) || status=$?
@@ -32,11 +33,16 @@ case_of() {
 }
 
 cases=(
-    # Downward, beside the including file, and the libraries' headers.
+    # Downward, beside the including file, the standard library's headers, and the system's in
+    # platform/ and the front ends.
     'core/a.cpp|#include "core/b.h"|pass'
     'core/a.cpp|#include "b.h"|pass'
-    'core/a.cpp|#include <sys/stat.h>|pass'
+    'core/a.cpp|#include <string_view>|pass'
+    'selection/a.cpp|#include <cstdio>|pass'
     'platform/a.cpp|#include <windows.h>|pass'
+    'platform/a.cpp|#include <sys/stat.h>|pass'
+    'platform/a.cpp|#include <unistd.h>|pass'
+    'frontends/qt/a.cpp|#include <unistd.h>|pass'
     'renaming/a.cpp|#include "platform/file_rename.h"|pass'
     'bindings/a.cpp|#  include "selection/folder_choice.h"|pass'
     'frontends/qt/a.cpp|#include "bindings/action_bindings.h"|pass'
@@ -60,7 +66,15 @@ cases=(
     # A toolkit or the system below the front ends, and in the tests of every build.
     'core/a.cpp|#include <QString>|refuse'
     'core/a.cpp|#include <windows.h>|refuse'
+    'core/a.cpp|#include <Windows.h>|refuse'
+    'core/a.cpp|#include <shlobj.h>|refuse'
+    'core/a.cpp|#include <unistd.h>|refuse'
+    'core/a.cpp|#include <sys/stat.h>|refuse'
+    'core/a.cpp|#include <gtk/gtk.h>|refuse'
+    'bindings/a.cpp|#include <stdio.h>|refuse'
+    'renaming/a.cpp|#  include <fcntl.h>|refuse'
     'platform/a.cpp|#include <QFile>|refuse'
+    'platform/a.cpp|#include <gtk/gtk.h>|refuse'
     'tests/actions/a.cpp|#include "frontends/win32/main_window.h"|refuse'
     'tests/core/a.cpp|#include <QString>|refuse'
 )
