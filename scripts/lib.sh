@@ -95,20 +95,28 @@ brief_account() {
         sed -u -E 's/^(\s+[0-9]+ - [^ ]+)  # GetParam\(\) = .*( \([A-Za-z ]+\))$/\1\2/'
 }
 
-# ensure_packages PACKAGE...: installs those of the packages that are not installed yet, saying
-# first how many packages that really is with what they pull in, and how large, then a line for
-# each stage of apt's own progress.
-ensure_packages() {
-    local missing=() p
+# missing_packages PACKAGE...: those of the packages that are not installed, one a line, each once
+# (the lists of scripts/test share some), in the order given.
+missing_packages() {
+    local p seen=" "
     for p in "$@"; do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+        [[ $seen == *" $p "* ]] && continue
+        seen+="$p "
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || echo "$p"
     done
-    [ ${#missing[@]} -eq 0 ] && return 0
-    root_within_reach "${missing[@]}" || return 1
+}
 
-    local log
+# ensure_packages PACKAGE...: installs those of the packages that are not installed yet: names
+# them, asks for the password when sudo needs one, then says how many packages that really is
+# with what they pull in, and how large, then a line for each stage of apt's own progress.
+ensure_packages() {
+    local missing log
+    mapfile -t missing < <(missing_packages "$@")
+    [ ${#missing[@]} -eq 0 ] && return 0
     log=$(new_log "$(basename "$0")")
     echo "Missing $(packages ${#missing[@]}): ${missing[*]} (log: $log)"
+    root_within_reach "${missing[@]}" || return 1
+
     printf '  Updating the package lists … '
     if ! apt_get update >>"$log" 2>&1 </dev/null; then
         install_failed "$log"
