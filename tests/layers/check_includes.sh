@@ -63,8 +63,18 @@ while IFS= read -r finding; do complain "$finding"; done < <(
             name = substr(header, 2, length(header) - 2)
             # "../frontends/…" is found beside the including file, whatever the include path shows.
             if (name ~ /(^|\/)\.\.\//) { print "relative include: " $0; next }
-            # A name without a folder is one beside the including file, or a library header.
-            if (name !~ /\//) next
+            # A name without a folder is one beside the including file, or a library header. A
+            # quoted one that is not beside it is a library header too, which the compiler finds
+            # on the include path whatever its layer: "windows.h" would pass as "b.h" does.
+            if (name !~ /\//) {
+                if (quoted) {
+                    beside = file; sub(/[^\/]*$/, "", beside); beside = beside name
+                    if ((getline ignored < beside) < 0)
+                        print "quoted include of no header beside the file: " $0
+                    close(beside)
+                }
+                next
+            }
             # The folder it names: the longest folder of the list that it starts with, or else its
             # first part.
             named = ""
