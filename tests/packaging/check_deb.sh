@@ -4,15 +4,9 @@
 # its file list and what lintian, Debian's own package check, finds in it.
 set -uo pipefail
 build=$1 version=$2
-scratch=$build/packaging-check/deb
-rm -rf "$scratch"
-mkdir -p "$scratch"
-
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+# shellcheck source=tests/packaging/check_support.sh
+. "$(dirname "$0")/check_support.sh"
+scratch=$(fresh_scratch "$build" deb) || exit 1
 
 # Under the strictest umask: the package's modes must not follow the packer's.
 if ! (umask 077 && cpack --config "$build/CPackConfig.cmake" -B "$scratch") >"$scratch/cpack.log" 2>&1; then

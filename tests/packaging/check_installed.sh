@@ -7,16 +7,10 @@
 set -uo pipefail
 build=$1 source=$2 version=$3
 app=io.brelquin.Brelquin
-scratch=$build/packaging-check/installed
+# shellcheck source=tests/packaging/check_support.sh
+. "$(dirname "$0")/check_support.sh"
+scratch=$(fresh_scratch "$build" installed) || exit 1
 root=$scratch/root
-rm -rf "$scratch"
-mkdir -p "$scratch"
-
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
 
 if ! DESTDIR=$root cmake --install "$build" --prefix /usr >"$scratch/install.log" 2>&1; then
     cat "$scratch/install.log"
