@@ -64,10 +64,12 @@ check "LICENSE.txt: the MIT licence, then the static libraries' licences" \
 readme_shown_right() {
     [ "$(head -c 3 "$work/zip/README.txt" | od -An -tx1 | tr -d ' ')" = efbbbf ] &&
         ! grep -qv $'\r$' "$work/zip/README.txt" &&
+        grep -q "^Brelquin $version " "$work/zip/README.txt" &&
         grep -q '双击 brelquin.exe' "$work/zip/README.txt" &&
         grep -q 'Double-click brelquin.exe' "$work/zip/README.txt"
 }
-check "README.txt: UTF-8 with byte-order mark, CRLF, Chinese and English" readme_shown_right
+check "README.txt: UTF-8 with byte-order mark, CRLF, Chinese and English, version $version" \
+    readme_shown_right
 
 dlls_of "$exe" >"$work/dlls"
 check "brelquin.exe loads only system DLLs ($(tr '\n' ' ' <"$work/dlls" | sed 's/ $//'))" \
