@@ -9,7 +9,11 @@ set(BRELQUIN_HOMEPAGE https://brelquin.io/)
 install(TARGETS brelquin RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES resources/${BRELQUIN_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES resources/${BRELQUIN_APP_ID}.metainfo.xml
+# The metainfo and the manual page carry the version of project().
+configure_file(${PROJECT_SOURCE_DIR}/resources/${BRELQUIN_APP_ID}.metainfo.xml.in
+               ${BRELQUIN_APP_ID}.metainfo.xml @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/docs/brelquin.1.in brelquin.1 @ONLY)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${BRELQUIN_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 # The manual page and, in the package's documentation folder, the licence in Debian's
 # machine-readable copyright format and the changelog, compressed as Debian's policy asks
@@ -32,9 +36,9 @@ file(WRITE ${copyright}
      "Copyright: ${licence_holder}\n"
      "License: Expat\n${licence_text}")
 add_custom_command(OUTPUT brelquin.1.gz changelog.gz
-    COMMAND gzip -9n -c ${PROJECT_SOURCE_DIR}/docs/brelquin.1 > brelquin.1.gz
+    COMMAND gzip -9n -c ${CMAKE_CURRENT_BINARY_DIR}/brelquin.1 > brelquin.1.gz
     COMMAND gzip -9n -c ${PROJECT_SOURCE_DIR}/packaging/debian/changelog > changelog.gz
-    DEPENDS ${PROJECT_SOURCE_DIR}/docs/brelquin.1 ${PROJECT_SOURCE_DIR}/packaging/debian/changelog
+    DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/brelquin.1 ${PROJECT_SOURCE_DIR}/packaging/debian/changelog
     VERBATIM)
 add_custom_target(brelquin_docs ALL DEPENDS brelquin.1.gz changelog.gz)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/brelquin.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

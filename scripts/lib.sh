@@ -10,10 +10,10 @@
 # scripts/check-format. xvfb and x11-utils: a test places the window on a virtual X display whose
 # work area it sets. qt6-base-private-dev: a test program makes the window system's close requests
 # through Qt's platform interface. dpkg-dev (dpkg-shlibdeps) and file: the Debian package's library
-# dependencies.
+# dependencies. libxml2-utils: the installed metainfo's release is read with xmllint.
 linux_packages=(cmake make g++ pkg-config qt6-base-dev qt6-translations-l10n libgl-dev
     fonts-noto-cjk fonts-arphic-ukai fonts-arphic-uming libgtest-dev xvfb xauth x11-utils
-    qt6-base-private-dev desktop-file-utils appstream dpkg-dev file clang-format)
+    qt6-base-private-dev desktop-file-utils appstream dpkg-dev file libxml2-utils clang-format)
 # clang-tidy and lintian: the checks of the sources and of the Debian package (scripts/test).
 check_packages=(clang-tidy lintian)
 # The cross build of the Windows program, its packages and its test bundle
@@ -32,6 +32,12 @@ release_check_packages=(git)
 # Everything scripts/test runs, once.
 test_packages=("${linux_packages[@]}" "${check_packages[@]}" "${windows_test_packages[@]}"
     "${release_check_packages[@]}")
+
+# project_version BUILD: the version that project() in CMakeLists.txt gives, as the configured
+# build folder BUILD holds it; the one source of the version for the release's file names.
+project_version() {
+    sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$1/CMakeCache.txt"
+}
 
 # new_log NAME: makes a new, empty log file of this run, readable by its user only, and prints its
 # path. Another run, or another user's, never writes into it.
@@ -89,20 +95,28 @@ brief_account() {
         sed -u -E 's/^(\s+[0-9]+ - [^ ]+)  # GetParam\(\) = .*( \([A-Za-z ]+\))$/\1\2/'
 }
 
-# ensure_packages PACKAGE...: installs those of the packages that are not installed yet, saying
-# first how many packages that really is with what they pull in, and how large, then a line for
-# each stage of apt's own progress.
-ensure_packages() {
-    local missing=() p
+# missing_packages PACKAGE...: those of the packages that are not installed, one a line, each once
+# (the lists of scripts/test share some), in the order given.
+missing_packages() {
+    local p seen=" "
     for p in "$@"; do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+        [[ $seen == *" $p "* ]] && continue
+        seen+="$p "
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || echo "$p"
     done
-    [ ${#missing[@]} -eq 0 ] && return 0
-    root_within_reach "${missing[@]}" || return 1
+}
 
-    local log
+# ensure_packages PACKAGE...: installs those of the packages that are not installed yet: names
+# them, asks for the password when sudo needs one, then says how many packages that really is
+# with what they pull in, and how large, then a line for each stage of apt's own progress.
+ensure_packages() {
+    local missing log
+    mapfile -t missing < <(missing_packages "$@")
+    [ ${#missing[@]} -eq 0 ] && return 0
     log=$(new_log "$(basename "$0")")
     echo "Missing $(packages ${#missing[@]}): ${missing[*]} (log: $log)"
+    root_within_reach "${missing[@]}" || return 1
+
     printf '  Updating the package lists … '
     if ! apt_get update >>"$log" 2>&1 </dev/null; then
         install_failed "$log"

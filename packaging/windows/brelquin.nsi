@@ -1,7 +1,7 @@
 ; The Windows installer of Brelquin: one user's install, without administrator rights, of
 ; brelquin.exe with a Start-menu entry and an uninstaller. Made by scripts/windows-package:
 ;   makensis -INPUTCHARSET UTF8 -DEXE=... -DLICENCE=... -DART=... -DOUTFILE=... -DROOT=... \
-;       -DVERSION=1.0.0.0 brelquin.nsi
+;       -DVERSION=a.b.c.d brelquin.nsi
 ; ART is the folder of header.bmp and wizard.bmp (resources/make_installer_art.py), LICENCE the
 ; licence text installed beside the program.
 

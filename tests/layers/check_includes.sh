@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Every include of the program runs downward: a layer of cmake/layers.txt names headers of its own
 # folder and of the folders below it that the list gives, and of no other folder of the program; a
-# layer that another layer may include names no toolkit; no include steps around this by a
-# relative path. Every build runs it before it compiles anything (see cmake/layers.cmake), so that
+# layer that another layer may include names no toolkit, and outside platform/ no header of the
+# system, only the C++ standard library's; no include steps around this by a relative path. Every build runs it before it compiles anything (see cmake/layers.cmake), so that
 # such an include fails the build on every platform and this says which line is wrong. It also
 # compares .clang-tidy's header filter with the list.
 #   tests/layers/check_includes.sh SOURCE_ROOT
@@ -63,8 +63,18 @@ while IFS= read -r finding; do complain "$finding"; done < <(
             name = substr(header, 2, length(header) - 2)
             # "../frontends/…" is found beside the including file, whatever the include path shows.
             if (name ~ /(^|\/)\.\.\//) { print "relative include: " $0; next }
-            # A name without a folder is one beside the including file, or a library header.
-            if (name !~ /\//) next
+            # A name without a folder is one beside the including file, or a library header. A
+            # quoted one that is not beside it is a library header too, which the compiler finds
+            # on the include path whatever its layer: "windows.h" would pass as "b.h" does.
+            if (name !~ /\//) {
+                if (quoted) {
+                    beside = file; sub(/[^\/]*$/, "", beside); beside = beside name
+                    if ((getline ignored < beside) < 0)
+                        print "quoted include of no header beside the file: " $0
+                    close(beside)
+                }
+                next
+            }
             # The folder it names: the longest folder of the list that it starts with, or else its
             # first part.
             named = ""
@@ -78,15 +88,28 @@ while IFS= read -r finding; do complain "$finding"; done < <(
         }'
 )
 
-# The layers below the front ends name no toolkit, and the operating system's own headers belong
-# in platform/ alone.
+# Below the front ends: no toolkit, and the system's own headers in platform/ alone; the other
+# layers name, in brackets, the C++ standard library's headers only (tests/layers/
+# standard_headers.txt), whatever the spelling of a system header's name.
+declare -A standard
+while read -r line; do
+    [[ -z $line || $line == \#* ]] && continue
+    for name in $line; do standard[$name]=1; done
+done <tests/layers/standard_headers.txt
+toolkit='^(Q|gtk/|gdk/|glib|gio/)'
 for folder in "${layers[@]}"; do
     [[ " ${top[*]} " == *" $folder "* ]] && continue
     [ -d "$folder" ] || continue
-    pattern='#[[:space:]]*include[[:space:]]*<(Q|windows\.h)'
-    [ "$folder" = platform ] && pattern='#[[:space:]]*include[[:space:]]*<Q'
-    while IFS= read -r hit; do complain "toolkit header below the front ends: $hit"; done \
-        < <(grep -rnE "${sources[@]}" "$pattern" "$folder" || true)
+    while IFS= read -r hit; do
+        name=${hit#*<}
+        name=${name%%>*}
+        if [[ $name =~ $toolkit ]]; then
+            complain "toolkit header below the front ends: $hit"
+        elif [ "$folder" != platform ] && [ -z "${standard[$name]:-}" ]; then
+            complain "system header outside platform/: $hit"
+        fi
+    done < <(grep -rnE "${sources[@]}" '^[[:space:]]*#[[:space:]]*include[[:space:]]*<[^>]*>' \
+        "$folder" || true)
 done
 
 # The tests that run in every build: no front end, no toolkit.
@@ -109,5 +132,6 @@ if ! grep -qxF "$expected" .clang-tidy; then
 fi
 
 [ $status -eq 0 ] &&
-    echo "every include runs downward; the layers below the front ends name no toolkit"
+    echo "every include runs downward; below the front ends no toolkit, and no system header" \
+        "outside platform/"
 exit $status

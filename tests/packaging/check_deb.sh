@@ -3,16 +3,10 @@
 # library dependencies plus the font and translations, the recommended fonts and platform theme),
 # its file list and what lintian, Debian's own package check, finds in it.
 set -uo pipefail
-build=$1
-scratch=$build/packaging-check/deb
-rm -rf "$scratch"
-mkdir -p "$scratch"
-
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+build=$1 version=$2
+# shellcheck source=tests/packaging/check_support.sh
+. "$(dirname "$0")/check_support.sh"
+scratch=$(fresh_scratch "$build" deb) || exit 1
 
 # Under the strictest umask: the package's modes must not follow the packer's.
 if ! (umask 077 && cpack --config "$build/CPackConfig.cmake" -B "$scratch") >"$scratch/cpack.log" 2>&1; then
@@ -20,7 +14,7 @@ if ! (umask 077 && cpack --config "$build/CPackConfig.cmake" -B "$scratch") >"$s
     echo "FAIL: cpack"
     exit 1
 fi
-deb=$scratch/brelquin_1.0.0.0_$(dpkg --print-architecture).deb
+deb=$scratch/brelquin_${version}_$(dpkg --print-architecture).deb
 if [ ! -f "$deb" ]; then
     ls "$scratch"
     echo "FAIL: no $(basename "$deb")"
@@ -29,7 +23,7 @@ fi
 
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = brelquin ] || fail "Package is '$(field Package)'"
-[ "$(field Version)" = 1.0.0.0 ] || fail "Version is '$(field Version)'"
+[ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)'"
 [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architecture '$(field Architecture)'"
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
 [ -n "$(field Description)" ] || fail "no Description"

@@ -2,20 +2,15 @@
 # Installs the build into a scratch root inside the build folder, as a package would, and checks
 # what a desktop looks for there: the program, its menu entry, its icon in every size, its
 # metainfo, and that the freedesktop and AppStream validators accept them; and the manual page,
-# the licence and the changelog.
+# the licence and the changelog; the metainfo and the manual page with the project's VERSION.
+#   tests/packaging/check_installed.sh BUILD SOURCE VERSION
 set -uo pipefail
-build=$1 source=$2
+build=$1 source=$2 version=$3
 app=io.brelquin.Brelquin
-scratch=$build/packaging-check/installed
+# shellcheck source=tests/packaging/check_support.sh
+. "$(dirname "$0")/check_support.sh"
+scratch=$(fresh_scratch "$build" installed) || exit 1
 root=$scratch/root
-rm -rf "$scratch"
-mkdir -p "$scratch"
-
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
 
 if ! DESTDIR=$root cmake --install "$build" --prefix /usr >"$scratch/install.log" 2>&1; then
     cat "$scratch/install.log"
@@ -72,7 +67,12 @@ if ! gzip -t "$manual" 2>/dev/null; then
     fail "no compressed manual page usr/share/man/man1/brelquin.1.gz"
 elif ! zcat "$manual" | grep -q '^\.SH EXIT STATUS'; then
     fail "the manual page does not give the exit codes"
+elif ! zcat "$manual" | head -n 1 | grep -qF " \"Brelquin $version\" "; then
+    fail "the manual page's title line does not name Brelquin $version: $(zcat "$manual" | head -n 1)"
 fi
+# The newest release that the metainfo lists (the first) is this one.
+newest=$(xmllint --xpath 'string(//releases/release[1]/@version)' "$metainfo" 2>/dev/null)
+[ "$newest" = "$version" ] || fail "the metainfo's newest release is '$newest', not $version"
 copyright=$root/usr/share/doc/brelquin/copyright
 grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
     "$copyright" 2>/dev/null || fail "usr/share/doc/brelquin/copyright is not machine-readable"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # What ensure_packages (scripts/lib.sh) says before it installs, from apt-get's summary: the new
 # packages and the upgrades of those already here, which apt counts apart (a fresh system upgrades
-# some of its own), the download and the disk space; and that it refuses a summary without counts.
+# some of its own), the download and the disk space; that it refuses a summary without counts; and
+# the missing packages that it names first.
 set -uo pipefail
 . "$1/scripts/lib.sh"
 
@@ -38,5 +39,23 @@ case_of "a package apt does not know" refused \
     "Reading package lists...
 E: Unable to locate package brelquin-no-such-package"
 
+# The missing packages that it names and counts: each once, though scripts/test's lists share
+# some, and none that is installed. dpkg-query stands in for the real one: a, c installed.
+dpkg-query() {
+    case ${*: -1} in a | c) printf 'install ok installed' ;; *) return 1 ;; esac
+}
+missing_case() { # NAME EXPECTED PACKAGE...
+    local name=$1 expected=$2 shown
+    shift 2
+    shown=$(missing_packages "$@" | tr '\n' ' ')
+    if [ "$shown" != "$expected" ]; then
+        printf 'FAIL: %s\n  expected: %s\n  shown:    %s\n' "$name" "$expected" "$shown"
+        failures=$((failures + 1))
+    fi
+}
+missing_case "lists that share packages" "b d " a b c b d a d
+missing_case "everything installed" "" c a c
+missing_case "nothing installed" "x y " x y x
+
 [ $failures -eq 0 ] || exit 1
-echo "install summaries: new packages, upgrades, sizes; none without counts"
+echo "install summaries: new packages, upgrades, sizes; none without counts; the missing once"

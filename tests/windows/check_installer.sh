@@ -3,8 +3,8 @@
 # a Wine configuration of its own, starts and closes the installed program on a virtual display,
 # uninstalls it again, and looks into the portable zip and the program it holds. One line per
 # check; the exit code is 1 when any check fails.
-#   tests/windows/check_installer.sh build-win/brelquin-V-setup.exe \
-#       build-win/brelquin-V-windows-x64.zip
+#   tests/windows/check_installer.sh build-windows/brelquin-V-setup.exe \
+#       build-windows/brelquin-V-windows-x64.zip
 set -euo pipefail
 if [ $# -ne 2 ]; then
     echo "usage: $0 INSTALLER ZIP" >&2
@@ -20,7 +20,9 @@ export LC_ALL=C.UTF-8
 # icoutils reads resources out of an .exe, libxml2-utils queries the manifest.
 ensure_packages wine64 xvfb g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 icoutils \
     libxml2-utils unzip
-version=$(sed -n 's/^project(Brelquin VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
+# The build folder that made them, and its version of project().
+build=$(dirname "$1")
+version=$(project_version "$build")
 
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver64)
@@ -62,18 +64,20 @@ check "LICENSE.txt: the MIT licence, then the static libraries' licences" \
 readme_shown_right() {
     [ "$(head -c 3 "$work/zip/README.txt" | od -An -tx1 | tr -d ' ')" = efbbbf ] &&
         ! grep -qv $'\r$' "$work/zip/README.txt" &&
+        grep -q "^Brelquin $version " "$work/zip/README.txt" &&
         grep -q '双击 brelquin.exe' "$work/zip/README.txt" &&
         grep -q 'Double-click brelquin.exe' "$work/zip/README.txt"
 }
-check "README.txt: UTF-8 with byte-order mark, CRLF, Chinese and English" readme_shown_right
+check "README.txt: UTF-8 with byte-order mark, CRLF, Chinese and English, version $version" \
+    readme_shown_right
 
 dlls_of "$exe" >"$work/dlls"
 check "brelquin.exe loads only system DLLs ($(tr '\n' ' ' <"$work/dlls" | sed 's/ $//'))" \
     only_system_dlls "$work/dlls"
 
 wrestool -x --raw -t 24 -n 1 "$exe" >"$work/manifest.xml" 2>/dev/null || true
-check "brelquin.exe carries resources/brelquin.manifest as its manifest" \
-    cmp -s "$work/manifest.xml" "$root/resources/brelquin.manifest"
+check "brelquin.exe carries the build's resources/brelquin.manifest as its manifest" \
+    cmp -s "$work/manifest.xml" "$build/resources/brelquin.manifest"
 # manifest_is EXPRESSION VALUE: the manifest's value of an XPath expression, namespaces ignored.
 manifest_is() {
     [ "$(xmllint --xpath "$1" "$work/manifest.xml" 2>/dev/null)" = "$2" ]

@@ -1,6 +1,6 @@
-// Checks the program's Windows resources (resources/brelquin.rc, linked into this probe): the
-// version numbers and texts as Explorer shows them, the icon with its five sizes, and the
-// manifest's settings.
+// Checks the program's Windows resources (the build's brelquin.rc, linked into this probe): the
+// version numbers and texts as Explorer shows them (project()'s version, BRELQUIN_VERSION), the
+// icon with its five sizes, and the manifest's settings.
 #include <windows.h>
 
 #include <algorithm>
@@ -79,11 +79,14 @@ void checkVersion() {
     VS_FIXEDFILEINFO* fixed = nullptr;
     UINT length = 0;
     VerQueryValueW(data.data(), L"\\", reinterpret_cast<void**>(&fixed), &length);
-    const DWORD one = MAKELONG(0, 1);  // 1.0 in the high word, 0.0 in the low one
-    check(fixed != nullptr && fixed->dwFileVersionMS == one && fixed->dwFileVersionLS == 0,
-          "file version 1.0.0.0");
-    check(fixed != nullptr && fixed->dwProductVersionMS == one && fixed->dwProductVersionLS == 0,
-          "product version 1.0.0.0");
+    // The first two parts in the high word, the last two in the low one.
+    const WORD parts[] = {BRELQUIN_VERSION_NUMBERS};
+    const DWORD high = MAKELONG(parts[1], parts[0]);
+    const DWORD low = MAKELONG(parts[3], parts[2]);
+    check(fixed != nullptr && fixed->dwFileVersionMS == high && fixed->dwFileVersionLS == low,
+          "file version " BRELQUIN_VERSION);
+    check(fixed != nullptr && fixed->dwProductVersionMS == high && fixed->dwProductVersionLS == low,
+          "product version " BRELQUIN_VERSION);
 
     struct Text {
         const wchar_t* key;
@@ -92,8 +95,8 @@ void checkVersion() {
     // The description carries Chinese text: wrong bytes here mean the resource compiler read the
     // UTF-8 source in another code page.
     const Text texts[] = {{L"ProductName", L"Brelquin"},
-                          {L"ProductVersion", L"1.0.0.0"},
-                          {L"FileVersion", L"1.0.0.0"},
+                          {L"ProductVersion", L"" BRELQUIN_VERSION},
+                          {L"FileVersion", L"" BRELQUIN_VERSION},
                           {L"FileDescription", L"Brelquin 文件编号整理"}};
     for (const Text& t : texts) {
         const std::wstring key = std::wstring(L"\\StringFileInfo\\080404b0\\") + t.key;
