@@ -13,7 +13,9 @@
 //                   some seconds, make the close request REQUEST a second into it, answer the
 //                   completion box, then say whether the program still runs and end normally;
 //                   a REQUEST of SIGTERM, SIGHUP or SIGINT sends that signal to the program, and
-//                   the box is left for the program
+//                   the box is left for the program; a REQUEST of inhibitors asks the stand-in
+//                   inhibitor service (inhibitor_stand_in.cpp) what is held, during the pass, at
+//                   its completion box and after it
 //   signal WHERE SIGNAL  send SIGNAL to the program with the window at rest (WHERE: at-rest) or
 //                   with the folder dialog open (in-dialog), and say so if it still runs after that
 // Error boxes other than the real one are written to standard output. A marker registered before
@@ -25,6 +27,8 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QCloseEvent>
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -122,6 +126,21 @@ brelquin::RenameSystemCalls system;
 QElapsedTimer clock;
 bool requested = false;
 
+// What the stand-in inhibitor service holds now, asked on the connection that the program's own
+// releases leave by, so that it answers after them.
+void sayWhatIsHeld(const char* when) {
+    const QString standIn = QStringLiteral("io.brelquin.InhibitorStandIn");
+    const QDBusMessage reply = QDBusConnection::sessionBus().call(
+        QDBusMessage::createMethodCall(standIn, QStringLiteral("/io/brelquin/StandIn"), standIn,
+                                       QStringLiteral("Held")),
+        QDBus::Block, 20000);
+    const QString held = reply.type() == QDBusMessage::ReplyMessage
+                             ? reply.arguments().value(0).toString()
+                             : QStringLiteral("no answer");
+    std::printf("held %s: %s\n", when, held.toUtf8().constData());
+    std::fflush(stdout);
+}
+
 // What a user, the window manager or the session makes while the pass runs.
 void makeRequest() {
     QWidget* window = mainWindow();
@@ -137,6 +156,8 @@ void makeRequest() {
         QCoreApplication::postEvent(window->windowHandle(), new QCloseEvent);
     else if (signalNamed(request) != 0)  // as a logout, a closed terminal or Ctrl+C sends it
         kill(getpid(), signalNamed(request));
+    else if (request == "inhibitors")
+        sayWhatIsHeld("during the pass");
     std::printf("request made during the pass: %s\n", request.c_str());
 }
 
@@ -159,6 +180,7 @@ void answerCompletionBox() {
     std::printf("box: %s, window shown: %d\n", box->text().toUtf8().constData(),
                 mainWindow()->isVisible());
     std::fflush(stdout);
+    if (request == "inhibitors") sayWhatIsHeld("at the box");
     box->button(QMessageBox::Ok)->click();
 }
 
@@ -187,6 +209,7 @@ void run() {
     std::printf("pass over, completion line in the log: %d\n",
                 units.日志框.text().ends_with("\r\n整理完成！\r\n"));
     std::fflush(stdout);
+    if (request == "inhibitors") sayWhatIsHeld("after the pass");
     // Still there a while after the pass, then closed as a user closes it.
     QTimer::singleShot(500, [] {
         std::printf("running after the pass, window shown: %d\n", mainWindow()->isVisible());
