@@ -4,7 +4,8 @@
 // runs in a child process (child/child_main.cpp) with a pass slowed down to last some seconds; a
 // stand-in (child/inhibitor_stand_in.cpp) offers the inhibitors on a private bus of its own, which
 // the child takes for both its session bus and its system bus, and says what is held when the
-// child asks it: in the middle of the pass, at the completion box and after it.
+// child asks it: in the middle of the pass, at the completion box and after it. A stand-in X
+// session manager in the child asks the program to save itself at the same moments.
 
 #include <gtest/gtest.h>
 
@@ -130,6 +131,57 @@ TEST_P(APass, HoldsTheSessionEndUntilAfterItsCompletionBox) {
 
 INSTANTIATE_TEST_SUITE_P(EachOffer, APass, ::testing::ValuesIn(kOffers),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The X session manager's save-yourself for a logout, answered through Qt's session management: a
+// cancel from the start of the pass to the end of its completion box where the session manager
+// lets the program interact (a cancel counts only then), agreement at any other time.
+struct SaveYourself {
+    const char* request;
+    const char* duringThePass;
+};
+
+void PrintTo(const SaveYourself& saveYourself, std::ostream* out) {
+    *out << saveYourself.request;
+}
+
+class ASaveYourself : public ::testing::TestWithParam<SaveYourself> {};
+
+TEST_P(ASaveYourself, IsCancelledOnlyWhileThePassHoldsTheSessionEndOff) {
+    test::TempFolder temp;
+    const std::vector<std::string> expected = makeFilesToRename(temp);
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(BRELQUIN_CHILD),
+                  {"pass", QString::fromStdString(temp.utf8Path("相片")), GetParam().request});
+    ASSERT_TRUE(program.waitForFinished(120000));
+    const std::string output = program.readAllStandardOutput().toStdString();
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+    const std::string during = GetParam().duringThePass;
+    EXPECT_NE(output.find("save-yourself during the pass: " + during + "\n"), std::string::npos)
+        << output;
+    EXPECT_NE(output.find("box: 整理完成！, window shown: 1\nsave-yourself at the box: " + during +
+                          "\npass over, completion line in the log: 1\n"
+                          "save-yourself after the pass: agreed\n"
+                          "running after the pass, window shown: 1\n"),
+              std::string::npos)
+        << output;
+    EXPECT_EQ(temp.onDisk("相片"), expected);
+}
+
+const SaveYourself kSaveYourselves[] = {
+    {"save-yourself", "cancelled"},
+    {"save-yourself-without-interaction", "agreed"},
+};
+
+INSTANTIATE_TEST_SUITE_P(EachInteractStyle, ASaveYourself, ::testing::ValuesIn(kSaveYourselves),
+                         [](const auto& info) {
+                             std::string name = info.param.request;
+                             std::erase(name, '-');
+                             return name;
+                         });
 
 // Where no bus can be reached at all, the pass renames every file as before.
 TEST(APassWithoutABus, RenamesEveryFile) {

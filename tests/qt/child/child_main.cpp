@@ -15,7 +15,10 @@
 //                   a REQUEST of SIGTERM, SIGHUP or SIGINT sends that signal to the program, and
 //                   the box is left for the program; a REQUEST of inhibitors asks the stand-in
 //                   inhibitor service (inhibitor_stand_in.cpp) what is held, during the pass, at
-//                   its completion box and after it
+//                   its completion box and after it; a REQUEST of save-yourself (or
+//                   save-yourself-without-interaction) has a stand-in X session manager ask the
+//                   program to save itself for a logout, during the pass, at its completion box
+//                   and after it
 //   signal WHERE SIGNAL  send SIGNAL to the program with the window at rest (WHERE: at-rest) or
 //                   with the folder dialog open (in-dialog), and say so if it still runs after that
 // Error boxes other than the real one are written to standard output. A marker registered before
@@ -47,6 +50,10 @@
 #include <thread>
 #include <vector>
 
+#include <private/qguiapplication_p.h>
+#include <private/qobject_p.h>
+#include <private/qsessionmanager_p.h>
+#include <qpa/qplatformsessionmanager.h>
 #include <qpa/qwindowsysteminterface.h>
 
 #include "core/error_stop.h"
@@ -92,11 +99,14 @@ void describeBox() {
     box->button(QMessageBox::Ok)->click();
 }
 
-// The program's window, once it is up and active (a loaded machine may take a while).
+// The program's window, once it is up and active (a loaded machine may take a while). Asked to
+// become active, for an X display without a window manager, where nothing else makes it so.
 QWidget* programWindow() {
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->objectName() == QLatin1String("window") && QTest::qWaitForWindowActive(w, 20000))
-            return w;
+        if (w->objectName() != QLatin1String("window") || !QTest::qWaitForWindowExposed(w, 20000))
+            continue;
+        w->activateWindow();
+        if (QTest::qWaitForWindowActive(w, 20000)) return w;
     }
     std::printf("no active window\n");
     std::exit(3);
@@ -141,6 +151,40 @@ void sayWhatIsHeld(const char* when) {
     std::fflush(stdout);
 }
 
+// An X session manager as Qt's xcb plugin drives it on a save-yourself for a logout: the program
+// answers through QGuiApplication::commitDataRequest, which may ask to interact and may cancel.
+class StandInSessionManager : public QPlatformSessionManager {
+  public:
+    explicit StandInSessionManager(bool interactionAllowed)
+        : QPlatformSessionManager({}, {}), interactionAllowed_(interactionAllowed) {}
+
+    bool allowsInteraction() override { return interactionAllowed_; }
+    void cancel() override { cancelled_ = true; }
+
+    // Asks the program to save itself, as the session manager's message does, and says what it
+    // answered.
+    void saveYourself(const char* when) {
+        cancelled_ = false;
+        appCommitData();
+        std::printf("save-yourself %s: %s\n", when, cancelled_ ? "cancelled" : "agreed");
+        std::fflush(stdout);
+    }
+
+  private:
+    bool interactionAllowed_;
+    bool cancelled_ = false;
+};
+
+StandInSessionManager* sessionManager = nullptr;
+
+// Puts the stand-in where the platform's session manager was; the application deletes it.
+void replaceSessionManager(bool interactionAllowed) {
+    auto* d = static_cast<QSessionManagerPrivate*>(
+        QObjectPrivate::get(QGuiApplicationPrivate::instance()->session_manager));
+    delete d->platformSessionManager;
+    d->platformSessionManager = sessionManager = new StandInSessionManager(interactionAllowed);
+}
+
 // What a user, the window manager or the session makes while the pass runs.
 void makeRequest() {
     QWidget* window = mainWindow();
@@ -158,6 +202,8 @@ void makeRequest() {
         kill(getpid(), signalNamed(request));
     else if (request == "inhibitors")
         sayWhatIsHeld("during the pass");
+    else if (sessionManager)
+        sessionManager->saveYourself("during the pass");
     std::printf("request made during the pass: %s\n", request.c_str());
 }
 
@@ -181,6 +227,7 @@ void answerCompletionBox() {
                 mainWindow()->isVisible());
     std::fflush(stdout);
     if (request == "inhibitors") sayWhatIsHeld("at the box");
+    if (sessionManager) sessionManager->saveYourself("at the box");
     box->button(QMessageBox::Ok)->click();
 }
 
@@ -199,6 +246,7 @@ void run() {
     state.newNames = brelquin::TextList(next);
     units.按钮4.setDisabled(false);
 
+    if (request.starts_with("save-yourself")) replaceSessionManager(request == "save-yourself");
     brelquin::RenameSystemCalls slow = system = brelquin::systemRenameCalls();
     slow.renameNoReplace = slowRename;
     brelquin::replaceRenameCalls(slow);
@@ -212,6 +260,7 @@ void run() {
     if (request == "inhibitors") sayWhatIsHeld("after the pass");
     // Still there a while after the pass, then closed as a user closes it.
     QTimer::singleShot(500, [] {
+        if (sessionManager) sessionManager->saveYourself("after the pass");
         std::printf("running after the pass, window shown: %d\n", mainWindow()->isVisible());
         std::fflush(stdout);
         mainWindow()->close();
