@@ -11,9 +11,11 @@
 # work area it sets. qt6-base-private-dev: a test program makes the window system's close requests
 # through Qt's platform interface. dpkg-dev (dpkg-shlibdeps) and file: the Debian package's library
 # dependencies. dbus-daemon: the tests of the hold on a session end start a private bus.
+# libxcb1-dev: the program asks its X connection whether the display is still there.
 linux_packages=(cmake make g++ pkg-config qt6-base-dev qt6-translations-l10n libgl-dev
     fonts-noto-cjk fonts-arphic-ukai fonts-arphic-uming libgtest-dev xvfb xauth x11-utils
-    qt6-base-private-dev desktop-file-utils appstream dpkg-dev file clang-format dbus-daemon)
+    qt6-base-private-dev desktop-file-utils appstream dpkg-dev file clang-format dbus-daemon
+    libxcb1-dev)
 # clang-tidy and lintian: the checks of the sources and of the Debian package (scripts/test).
 check_packages=(clang-tidy lintian)
 # The cross build of the Windows program, its packages and its test bundle

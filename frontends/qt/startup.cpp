@@ -8,10 +8,10 @@
 #include "core/error_stop.h"
 #include "core/lifecycle.h"
 #include "frontends/qt/bindings.h"
+#include "frontends/qt/display_loss.h"
 #include "frontends/qt/fonts.h"
 #include "frontends/qt/main_window.h"
 #include "frontends/qt/message_box.h"
-#include "frontends/qt/qt_dialogs.h"
 #include "frontends/qt/session_end_hold.h"
 #include "frontends/qt/termination_signals.h"
 #include "frontends/qt/translations.h"
@@ -66,7 +66,7 @@ class QtFrontEnd : public FrontEnd {
     char** argv_;
     std::optional<QApplication> app_;  // outlives the window
     std::optional<TerminationSignals> terminationSignals_;
-    QtDialogs dialogs_;
+    DisplayLossDialogs dialogs_;
     std::optional<MainWindow> window_;
 };
 

@@ -18,7 +18,9 @@
 //                   its completion box and after it; a REQUEST of save-yourself (or
 //                   save-yourself-without-interaction) has a stand-in X session manager ask the
 //                   program to save itself for a logout, during the pass, at its completion box
-//                   and after it
+//                   and after it; a REQUEST of lose-display kills the X server whose process id
+//                   BRELQUIN_X_SERVER_PID gives, and waits until the program's connection has
+//                   seen it go
 //   signal WHERE SIGNAL  send SIGNAL to the program with the window at rest (WHERE: at-rest) or
 //                   with the folder dialog open (in-dialog), and say so if it still runs after that
 // Error boxes other than the real one are written to standard output. A marker registered before
@@ -26,6 +28,7 @@
 
 #include <signal.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 #include <QApplication>
 #include <QByteArray>
@@ -185,6 +188,19 @@ void replaceSessionManager(bool interactionAllowed) {
     d->platformSessionManager = sessionManager = new StandInSessionManager(interactionAllowed);
 }
 
+// The X server goes away; the program's connection sees it at once, from its reader thread.
+void loseDisplay() {
+    kill(static_cast<pid_t>(qEnvironmentVariableIntValue("BRELQUIN_X_SERVER_PID")), SIGKILL);
+    xcb_connection_t* connection =
+        qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    QElapsedTimer waited;
+    waited.start();
+    while (xcb_connection_has_error(connection) == 0 && waited.elapsed() < 20000)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::printf("display lost during the pass: %d\n", xcb_connection_has_error(connection) != 0);
+    std::fflush(stdout);
+}
+
 // What a user, the window manager or the session makes while the pass runs.
 void makeRequest() {
     QWidget* window = mainWindow();
@@ -202,6 +218,8 @@ void makeRequest() {
         kill(getpid(), signalNamed(request));
     else if (request == "inhibitors")
         sayWhatIsHeld("during the pass");
+    else if (request == "lose-display")
+        loseDisplay();
     else if (sessionManager)
         sessionManager->saveYourself("during the pass");
     std::printf("request made during the pass: %s\n", request.c_str());
