@@ -180,8 +180,9 @@ class StandInSessionManager : public QPlatformSessionManager {
 
 StandInSessionManager* sessionManager = nullptr;
 
-// Puts the stand-in where the platform's session manager was; the application deletes it.
-void replaceSessionManager(bool interactionAllowed) {
+// Puts the stand-in where the platform's session manager was; the application deletes it. Qt
+// exports no type information of its private part, which UBSan's check of the cast would need.
+__attribute__((no_sanitize("vptr"))) void replaceSessionManager(bool interactionAllowed) {
     auto* d = static_cast<QSessionManagerPrivate*>(
         QObjectPrivate::get(QGuiApplicationPrivate::instance()->session_manager));
     delete d->platformSessionManager;
