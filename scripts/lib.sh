@@ -10,10 +10,13 @@
 # scripts/check-format. xvfb and x11-utils: a test places the window on a virtual X display whose
 # work area it sets. qt6-base-private-dev: a test program makes the window system's close requests
 # through Qt's platform interface. dpkg-dev (dpkg-shlibdeps) and file: the Debian package's library
-# dependencies. libxml2-utils: the installed metainfo's release is read with xmllint.
+# dependencies. libxml2-utils: the installed metainfo's release is read with xmllint. dbus-daemon:
+# the tests of the hold on a session end start a private bus. libxcb1-dev: the program asks its X
+# connection whether the display is still there.
 linux_packages=(cmake make g++ pkg-config qt6-base-dev qt6-translations-l10n libgl-dev
     fonts-noto-cjk fonts-arphic-ukai fonts-arphic-uming libgtest-dev xvfb xauth x11-utils
-    qt6-base-private-dev desktop-file-utils appstream dpkg-dev file libxml2-utils clang-format)
+    qt6-base-private-dev desktop-file-utils appstream dpkg-dev file libxml2-utils clang-format
+    dbus-daemon libxcb1-dev)
 # clang-tidy and lintian: the checks of the sources and of the Debian package (scripts/test).
 check_packages=(clang-tidy lintian)
 # The cross build of the Windows program, its packages and its test bundle

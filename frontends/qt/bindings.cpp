@@ -2,8 +2,10 @@
 
 #include <QListWidget>
 #include <QPushButton>
+#include <optional>
 
 #include "bindings/action_bindings.h"
+#include "frontends/qt/session_end_hold.h"
 
 namespace brelquin {
 namespace {
@@ -19,7 +21,12 @@ W* unit(QWidget& window, std::string_view name) {
 void bindActions(MainWindow& window, State& state, Dialogs& dialogs) {
     const ActionContext context{window.units(), state, dialogs};
     for (const ActionBinding& binding : actionBindings()) {
-        auto run = [context, &binding] { binding.run(context); };
+        // A pass holds the session end off until it is over, its completion box included.
+        auto run = [context, &binding, &window] {
+            std::optional<SessionEndHold> hold;
+            if (binding.renamesFiles) hold.emplace(window.windowHandle());
+            binding.run(context);
+        };
         switch (binding.event) {
             case UnitEvent::Clicked:
                 QObject::connect(unit<QPushButton>(window, binding.unit), &QPushButton::clicked,

@@ -8,10 +8,11 @@
 #include "core/error_stop.h"
 #include "core/lifecycle.h"
 #include "frontends/qt/bindings.h"
+#include "frontends/qt/display_loss.h"
 #include "frontends/qt/fonts.h"
 #include "frontends/qt/main_window.h"
 #include "frontends/qt/message_box.h"
-#include "frontends/qt/qt_dialogs.h"
+#include "frontends/qt/session_end_hold.h"
 #include "frontends/qt/termination_signals.h"
 #include "frontends/qt/translations.h"
 #include "frontends/qt/window_icon.h"
@@ -41,6 +42,7 @@ class QtFrontEnd : public FrontEnd {
         setErrorBox(showErrorBox);  // says the text on standard error until the application exists
         app_.emplace(argc_, argv_);
         terminationSignals_.emplace();
+        answerSaveYourself();
         QApplication::setApplicationName(QStringLiteral("Brelquin"));
         QApplication::setApplicationVersion(QStringLiteral(BRELQUIN_VERSION));
         QGuiApplication::setDesktopFileName(QStringLiteral("io.brelquin.Brelquin"));  // menu entry
@@ -64,7 +66,7 @@ class QtFrontEnd : public FrontEnd {
     char** argv_;
     std::optional<QApplication> app_;  // outlives the window
     std::optional<TerminationSignals> terminationSignals_;
-    QtDialogs dialogs_;
+    DisplayLossDialogs dialogs_;
     std::optional<MainWindow> window_;
 };
 

@@ -13,7 +13,14 @@
 //                   some seconds, make the close request REQUEST a second into it, answer the
 //                   completion box, then say whether the program still runs and end normally;
 //                   a REQUEST of SIGTERM, SIGHUP or SIGINT sends that signal to the program, and
-//                   the box is left for the program
+//                   the box is left for the program; a REQUEST of inhibitors asks the stand-in
+//                   inhibitor service (inhibitor_stand_in.cpp) what is held, during the pass, at
+//                   its completion box and after it; a REQUEST of save-yourself (or
+//                   save-yourself-without-interaction) has a stand-in X session manager ask the
+//                   program to save itself for a logout, during the pass, at its completion box
+//                   and after it; a REQUEST of lose-display kills the X server whose process id
+//                   BRELQUIN_X_SERVER_PID gives, and waits until the program's connection has
+//                   seen it go
 //   signal WHERE SIGNAL  send SIGNAL to the program with the window at rest (WHERE: at-rest) or
 //                   with the folder dialog open (in-dialog), and say so if it still runs after that
 // Error boxes other than the real one are written to standard output. A marker registered before
@@ -21,10 +28,13 @@
 
 #include <signal.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 #include <QApplication>
 #include <QByteArray>
 #include <QCloseEvent>
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -43,6 +53,10 @@
 #include <thread>
 #include <vector>
 
+#include <private/qguiapplication_p.h>
+#include <private/qobject_p.h>
+#include <private/qsessionmanager_p.h>
+#include <qpa/qplatformsessionmanager.h>
 #include <qpa/qwindowsysteminterface.h>
 
 #include "core/error_stop.h"
@@ -88,11 +102,14 @@ void describeBox() {
     box->button(QMessageBox::Ok)->click();
 }
 
-// The program's window, once it is up and active (a loaded machine may take a while).
+// The program's window, once it is up and active (a loaded machine may take a while). Asked to
+// become active, for an X display without a window manager, where nothing else makes it so.
 QWidget* programWindow() {
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->objectName() == QLatin1String("window") && QTest::qWaitForWindowActive(w, 20000))
-            return w;
+        if (w->objectName() != QLatin1String("window") || !QTest::qWaitForWindowExposed(w, 20000))
+            continue;
+        w->activateWindow();
+        if (QTest::qWaitForWindowActive(w, 20000)) return w;
     }
     std::printf("no active window\n");
     std::exit(3);
@@ -122,6 +139,69 @@ brelquin::RenameSystemCalls system;
 QElapsedTimer clock;
 bool requested = false;
 
+// What the stand-in inhibitor service holds now, asked on the connection that the program's own
+// releases leave by, so that it answers after them.
+void sayWhatIsHeld(const char* when) {
+    const QString standIn = QStringLiteral("io.brelquin.InhibitorStandIn");
+    const QDBusMessage reply = QDBusConnection::sessionBus().call(
+        QDBusMessage::createMethodCall(standIn, QStringLiteral("/io/brelquin/StandIn"), standIn,
+                                       QStringLiteral("Held")),
+        QDBus::Block, 20000);
+    const QString held = reply.type() == QDBusMessage::ReplyMessage
+                             ? reply.arguments().value(0).toString()
+                             : QStringLiteral("no answer");
+    std::printf("held %s: %s\n", when, held.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+// An X session manager as Qt's xcb plugin drives it on a save-yourself for a logout: the program
+// answers through QGuiApplication::commitDataRequest, which may ask to interact and may cancel.
+class StandInSessionManager : public QPlatformSessionManager {
+  public:
+    explicit StandInSessionManager(bool interactionAllowed)
+        : QPlatformSessionManager({}, {}), interactionAllowed_(interactionAllowed) {}
+
+    bool allowsInteraction() override { return interactionAllowed_; }
+    void cancel() override { cancelled_ = true; }
+
+    // Asks the program to save itself, as the session manager's message does, and says what it
+    // answered.
+    void saveYourself(const char* when) {
+        cancelled_ = false;
+        appCommitData();
+        std::printf("save-yourself %s: %s\n", when, cancelled_ ? "cancelled" : "agreed");
+        std::fflush(stdout);
+    }
+
+  private:
+    bool interactionAllowed_;
+    bool cancelled_ = false;
+};
+
+StandInSessionManager* sessionManager = nullptr;
+
+// Puts the stand-in where the platform's session manager was; the application deletes it. Qt
+// exports no type information of its private part, which UBSan's check of the cast would need.
+__attribute__((no_sanitize("vptr"))) void replaceSessionManager(bool interactionAllowed) {
+    auto* d = static_cast<QSessionManagerPrivate*>(
+        QObjectPrivate::get(QGuiApplicationPrivate::instance()->session_manager));
+    delete d->platformSessionManager;
+    d->platformSessionManager = sessionManager = new StandInSessionManager(interactionAllowed);
+}
+
+// The X server goes away; the program's connection sees it at once, from its reader thread.
+void loseDisplay() {
+    kill(static_cast<pid_t>(qEnvironmentVariableIntValue("BRELQUIN_X_SERVER_PID")), SIGKILL);
+    xcb_connection_t* connection =
+        qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    QElapsedTimer waited;
+    waited.start();
+    while (xcb_connection_has_error(connection) == 0 && waited.elapsed() < 20000)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::printf("display lost during the pass: %d\n", xcb_connection_has_error(connection) != 0);
+    std::fflush(stdout);
+}
+
 // What a user, the window manager or the session makes while the pass runs.
 void makeRequest() {
     QWidget* window = mainWindow();
@@ -137,6 +217,12 @@ void makeRequest() {
         QCoreApplication::postEvent(window->windowHandle(), new QCloseEvent);
     else if (signalNamed(request) != 0)  // as a logout, a closed terminal or Ctrl+C sends it
         kill(getpid(), signalNamed(request));
+    else if (request == "inhibitors")
+        sayWhatIsHeld("during the pass");
+    else if (request == "lose-display")
+        loseDisplay();
+    else if (sessionManager)
+        sessionManager->saveYourself("during the pass");
     std::printf("request made during the pass: %s\n", request.c_str());
 }
 
@@ -159,6 +245,8 @@ void answerCompletionBox() {
     std::printf("box: %s, window shown: %d\n", box->text().toUtf8().constData(),
                 mainWindow()->isVisible());
     std::fflush(stdout);
+    if (request == "inhibitors") sayWhatIsHeld("at the box");
+    if (sessionManager) sessionManager->saveYourself("at the box");
     box->button(QMessageBox::Ok)->click();
 }
 
@@ -177,6 +265,7 @@ void run() {
     state.newNames = brelquin::TextList(next);
     units.按钮4.setDisabled(false);
 
+    if (request.starts_with("save-yourself")) replaceSessionManager(request == "save-yourself");
     brelquin::RenameSystemCalls slow = system = brelquin::systemRenameCalls();
     slow.renameNoReplace = slowRename;
     brelquin::replaceRenameCalls(slow);
@@ -187,8 +276,10 @@ void run() {
     std::printf("pass over, completion line in the log: %d\n",
                 units.日志框.text().ends_with("\r\n整理完成！\r\n"));
     std::fflush(stdout);
+    if (request == "inhibitors") sayWhatIsHeld("after the pass");
     // Still there a while after the pass, then closed as a user closes it.
     QTimer::singleShot(500, [] {
+        if (sessionManager) sessionManager->saveYourself("after the pass");
         std::printf("running after the pass, window shown: %d\n", mainWindow()->isVisible());
         std::fflush(stdout);
         mainWindow()->close();
