@@ -44,6 +44,9 @@ start_wine_display() {
     # Without a window manager, Wine draws the frames itself and closes windows at once instead
     # of waiting for a manager to confirm.
     wine_reg 'HKCU\Software\Wine\X11 Driver' /v Managed /d N
+    # A crash ends its program with its exit code, as Windows ends one that turned its crash box
+    # off: without this, Wine's debugger shows a box of its own and waits for a user.
+    wine_reg 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0
 }
 
 # prepare_wine_prefix: makes the Wine configuration $WINEPREFIX, with the Chinese faces.
