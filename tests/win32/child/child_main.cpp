@@ -6,6 +6,7 @@
 //                               (window_report.h) written into FILE
 //   --child=refused-unit UNIT  the program itself, with the system refusing to make the unit's
 //                              control
+//   --child=error-mode        the system's error mode (SetErrorMode) as the exit code
 //   --child=pass FOLDER       the program itself, its folder choice answered with FOLDER and its
 //                             file choice with every file there; the message boxes and the
 //                             progress window are the real ones
@@ -59,6 +60,7 @@ class PickedFolder : public Win32Dialogs {
 
 int runChild(int argc, wchar_t** argv) {
     const std::wstring_view mode = std::wstring_view(argv[1]).substr(8);
+    if (mode == L"error-mode") return static_cast<int>(GetErrorMode());
     if (mode == L"pass" && argc >= 3) {
         PickedFolder picked(argv[2]);
         Win32FrontEnd program(picked);
