@@ -2,7 +2,8 @@
 # Checks the Windows test bundle that scripts/windows-package makes, before it runs anywhere: it
 # holds run-tests.cmd, the programs that the script runs and brelquin.exe, nothing else; the script
 # is as cmd reads it and, run under Wine over stand-ins of its programs, fails every program that
-# does not end with 0; and no program needs a DLL that Windows lacks. One line per check; the exit code is
+# does not end with 0; no program needs a DLL that Windows lacks, nor a function that one of
+# Windows' DLLs does not export by name (system_exports.txt). One line per check; the exit code is
 # 1 when any check fails.
 #   tests/windows/check_test_bundle.sh build-win/brelquin-V-windows-tests.zip
 set -euo pipefail
@@ -89,6 +90,15 @@ for exe in "$work"/bundle/*.exe; do
     dlls_of "$exe" >"$work/dlls"
     check "${exe##*/} loads only system DLLs ($(tr '\n' ' ' <"$work/dlls" | sed 's/ $//'))" \
         only_system_dlls "$work/dlls"
+    # Each function by a name that the DLL exports on every Windows 10 and 11 (x64, and x64 on
+    # Arm64): one imported by ordinal or by a name that one of them lacks stops the program from
+    # loading (0xC0000139).
+    imports_of "$exe" >"$work/imports"
+    exports_for "$exe" >"$work/exports"
+    for dll in $(cut -d' ' -f1 "$work/imports" | sort -u); do
+        check "${exe##*/} from $dll: $(grep "^$dll " "$work/imports" | cut -d' ' -f2 | tr '\n' ' ')" \
+            imported_by_name_only "$work/imports" "$work/exports" "$dll"
+    done
 done
 
 closing_count
