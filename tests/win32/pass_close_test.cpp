@@ -97,8 +97,8 @@ TEST_P(ARequestDuringThePass, IsRefusedAndThePassEndsWithItsBoxAndLog) {
     for (int i = 1; i <= kFiles; ++i) folder.create(fileName(i));
     const std::wstring holdName = newPassHoldName();
     const PassHold hold(holdName, PassHold::kTest);
-    ChildProcess program(thisProgram(), L"--child=pass \"" + folder.path().wstring() + L"\" " +
-                                            holdName);
+    ChildProcess program(thisProgram(),
+                         L"--child=pass \"" + folder.path().wstring() + L"\" " + holdName);
     ASSERT_TRUE(program.started());
     const ProgramWindow main{waitForWindow(program.id(), MainWindow::kClassName)};
     ASSERT_NE(main.window, nullptr);
