@@ -7,10 +7,10 @@
 //   --child=refused-unit UNIT  the program itself, with the system refusing to make the unit's
 //                              control
 //   --child=error-mode        the system's error mode (SetErrorMode) as the exit code
-//   --child=pass FOLDER HOLD  the program itself, its folder choice answered with FOLDER and its
-//                             file choice with every file there; the message boxes and the
-//                             progress window are the real ones, and the pass is held at its
-//                             first file (pass_hold.h, events named HOLD)
+//   --child=pass FOLDER [HOLD]  the program itself, its folder choice answered with FOLDER and
+//                             its file choice with every file there; the message boxes and the
+//                             progress window are the real ones; with HOLD, the pass is held at
+//                             its first file (pass_hold.h, events named HOLD)
 #include <windows.h>
 
 #include <algorithm>
@@ -71,8 +71,8 @@ class PickedFolder : public Win32Dialogs {
 int runChild(int argc, wchar_t** argv) {
     const std::wstring_view mode = std::wstring_view(argv[1]).substr(8);
     if (mode == L"error-mode") return static_cast<int>(GetErrorMode());
-    if (mode == L"pass" && argc >= 4) {
-        PickedFolder picked(argv[2], argv[3]);
+    if (mode == L"pass" && argc >= 3) {
+        PickedFolder picked(argv[2], argc >= 4 ? argv[3] : L"");
         Win32FrontEnd program(picked);
         return runProgram(program);
     }

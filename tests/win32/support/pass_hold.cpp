@@ -33,10 +33,12 @@ bool keysWaiting() {
 
 }  // namespace
 
-PassHold::PassHold(const std::wstring& name, Side side)
-    : held_(event(name + L"-held", side)),
-      keys_(event(name + L"-keys", side)),
-      go_(event(name + L"-go", side)) {}
+PassHold::PassHold(const std::wstring& name, Side side) {
+    if (name.empty()) return;  // no test holds the pass
+    held_ = event(name + L"-held", side);
+    keys_ = event(name + L"-keys", side);
+    go_ = event(name + L"-go", side);
+}
 
 PassHold::~PassHold() {
     for (HANDLE h : {held_, keys_, go_})

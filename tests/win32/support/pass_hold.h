@@ -18,7 +18,8 @@ namespace brelquin::test {
 
 class PassHold {
   public:
-    // The test's side makes the events; the child's opens those that the test made.
+    // The test's side makes the events; the child's opens those that the test made. Without a
+    // name there are none, and nothing holds the pass.
     enum Side { kTest, kChild };
     PassHold(const std::wstring& name, Side side = kChild);
     ~PassHold();
