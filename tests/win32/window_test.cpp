@@ -237,12 +237,17 @@ TEST(WindowPlace, IsCentredOnTheWorkAreaThatTheTaskBarLeaves) {
     for (const TaskBarCase& c : display->cases) {
         SCOPED_TRACE(c.taskBar);
         ASSERT_TRUE(area.set(c.work));
-        MainWindow window;
-        window.showCentred();
-        RECT outer{};
-        GetWindowRect(window.handle(), &outer);
-        EXPECT_EQ(outer.left, c.expected.x);
-        EXPECT_EQ(outer.top, c.expected.y);
+        {
+            MainWindow window;
+            window.showCentred();
+            RECT outer{};
+            GetWindowRect(window.handle(), &outer);
+            EXPECT_EQ(outer.left, c.expected.x);
+            EXPECT_EQ(outer.top, c.expected.y);
+        }
+        // The closed window asked the loop to end: the quit is this test's, not the next one's.
+        MSG quit;
+        PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
     }
 }
 
