@@ -150,7 +150,7 @@ TEST_P(ARequestDuringThePass, IsRefusedAndThePassEndsWithItsBoxAndLog) {
         if (folder.content(std::to_wstring(i) + L".jpg") != utf8(fileName(i))) ++wrong;
     EXPECT_EQ(wrong, 0) << "files not renamed to their number";
 
-    PostMessageW(main.window, WM_CLOSE, 0, 0);
+    PostMessageW(main.window, WM_SYSCOMMAND, SC_CLOSE, 0);  // as its title bar's Close
     EXPECT_EQ(program.wait(), 0u);
 }
 
