@@ -3,13 +3,17 @@
 # mapped to Debian's fonts, a home folder of their own and a virtual display for its windows, all
 # removed on exit with the Wine server. Needs wine64, xvfb and the CJK fonts installed, and
 # scripts/lib.sh sourced.
-#   start_wine_display   sets WINEPREFIX, HOME, DISPLAY and $wine, and the exit trap
+#   start_wine_display [DPI]  sets WINEPREFIX, HOME, DISPLAY and $wine, and the exit trap; the
+#                        display is 1280 × 800 at 96 DPI, or 1920 × 1080 at another DPI (150 %
+#                        on a laptop's screen: 144)
 #   prepare_wine_prefix  only makes the Wine configuration WINEPREFIX (scripts/windows-run)
 
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver64)
 
 start_wine_display() {
+    local dpi=${1:-96} screen=1280x800x24
+    [ "$dpi" -eq 96 ] || screen=1920x1080x24
     wine_folder=$(mktemp -d "${TMPDIR:-/tmp}/brelquin-wine.XXXXXX")
     # Wine links the Windows user's folders to the home folder's and its menu builder copies
     # Start-menu entries into the desktop's menus there: neither reaches the user's own home.
@@ -24,7 +28,7 @@ start_wine_display() {
 
     # Xvfb picks a free display itself and writes its number once it takes connections: a lock
     # file in /tmp is no sign of a free number where /tmp is private but the socket is not.
-    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$wine_folder/display" \
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$wine_folder/display" \
         >/dev/null 2>"$wine_folder/xvfb.log" &
     xvfb_pid=$!
     local waited
@@ -44,6 +48,11 @@ start_wine_display() {
     # Without a window manager, Wine draws the frames itself and closes windows at once instead
     # of waiting for a manager to confirm.
     wine_reg 'HKCU\Software\Wine\X11 Driver' /v Managed /d N
+    # A crash ends its program with its exit code, as Windows ends one that turned its crash box
+    # off: without this, Wine's debugger shows a box of its own and waits for a user.
+    wine_reg 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0
+    # The display settings' DPI, which every program started afterwards takes.
+    [ "$dpi" -eq 96 ] || wine_reg 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi"
 }
 
 # prepare_wine_prefix: makes the Wine configuration $WINEPREFIX, with the Chinese faces.

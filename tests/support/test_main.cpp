@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include "support/test_program.h"
 
 namespace brelquin::test {
@@ -17,6 +21,11 @@ int runAllTests() {
 }
 
 int run(int argc, ArgumentChar** argv) {
+#ifdef _WIN32
+    // A crash ends the program, and every child that it starts, at once with its exit code: no
+    // system box that waits for a user (GoogleTest turns it off only while the tests run).
+    SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX);
+#endif
     const TestProgram* program = registered();
     if (program && program->runChild)
         if (const std::optional<int> code = program->runChild(argc, argv)) return *code;

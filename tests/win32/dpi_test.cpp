@@ -48,10 +48,6 @@ const ScaledUnit kAt120[] = {
 constexpr SIZE kOuterAt144{1340, 948};
 constexpr SIZE kOuterAt120{1116, 790};
 
-int scaled(int pixels, int dpi) {
-    return MulDiv(pixels, dpi, 96);
-}
-
 // Every unit of `report` at `dpi` at its place and font height in `at96`, scaled.
 void expectScaled(const WindowReport& report, const WindowReport& at96, int dpi) {
     ASSERT_EQ(report.units.size(), at96.units.size());
@@ -148,15 +144,26 @@ std::string fileText(const std::wstring& path) {
     return text.str();
 }
 
-using WindowAtAnotherDpi = WindowTest;
+class WindowAtAnotherDpi : public WindowTest {
+  protected:
+    // The window at 96 DPI: as it starts on a 96-DPI display, or else moved as onto a monitor of
+    // 96 DPI (the whole suite may run at another DPI).
+    WindowReport reportAt96() {
+        if (dpiOf(window()) == 96) return reportOf(mainWindow());
+        RECT suggested{0, 0, 893, 632};
+        SendMessageW(window(), WM_DPICHANGED, MAKEWPARAM(96, 96),
+                     reinterpret_cast<LPARAM>(&suggested));
+        pump();
+        return reportOf(mainWindow());
+    }
+};
 
 TEST_F(WindowAtAnotherDpi, StartsScaledOnADisplayOf144Dpi) {
     if (!underWine())
         GTEST_SKIP()
             << "sets the display's DPI in the registry, which Windows reads only at sign-in, "
                "and sizes a desktop through Wine's own registry key";
-    const WindowReport at96 = reportOf(mainWindow());
-    ASSERT_EQ(at96.dpi, 96);
+    const WindowReport at96 = reportAt96();
     TempFolder folder(L"dpi");
     const std::wstring file = (folder.path() / L"report.txt").wstring();
     {
@@ -189,8 +196,8 @@ TEST_F(WindowAtAnotherDpi, StartsScaledOnADisplayOf144Dpi) {
 // Wine gives every monitor the same DPI and never sends WM_DPICHANGED: the test sends it as the
 // system would, with the place and size the system suggests.
 TEST_F(WindowAtAnotherDpi, TakesTheSuggestedRectangleAndScalesItsUnitsWhenTheDpiChanges) {
-    const WindowReport at96 = reportOf(mainWindow());
-    ASSERT_EQ(at96.dpi, 96);
+    const WindowReport atStart = reportOf(mainWindow());
+    const WindowReport at96 = reportAt96();
     // 125 %: at 150 % the window would not fit the test display, and the system would cut it.
     RECT suggested{40, 5, 40 + kOuterAt120.cx, 5 + kOuterAt120.cy};
     SendMessageW(window(), WM_DPICHANGED, MAKEWPARAM(120, 120),
@@ -201,14 +208,16 @@ TEST_F(WindowAtAnotherDpi, TakesTheSuggestedRectangleAndScalesItsUnitsWhenTheDpi
     expectUnits(at120, kAt120);
     expectScaled(at120, at96, 120);
 
-    // Back on a monitor of 96 DPI, everything is as it was at start.
-    RECT before = at96.outer;
-    SendMessageW(window(), WM_DPICHANGED, MAKEWPARAM(96, 96), reinterpret_cast<LPARAM>(&before));
+    // Back on a monitor of the DPI it started at, everything is as it was at start.
+    RECT before = atStart.outer;
+    const auto startDpi = static_cast<WORD>(atStart.dpi);
+    SendMessageW(window(), WM_DPICHANGED, MAKEWPARAM(startDpi, startDpi),
+                 reinterpret_cast<LPARAM>(&before));
     pump();
     const WindowReport back = reportOf(mainWindow());
-    EXPECT_TRUE(EqualRect(&back.outer, &at96.outer));
-    EXPECT_EQ(back.listItemHeight, at96.listItemHeight);
-    for (const auto& [name, unit] : at96.units) EXPECT_EQ(back.units.at(name), unit) << name;
+    EXPECT_TRUE(EqualRect(&back.outer, &atStart.outer));
+    EXPECT_EQ(back.listItemHeight, atStart.listItemHeight);
+    for (const auto& [name, unit] : atStart.units) EXPECT_EQ(back.units.at(name), unit) << name;
 }
 
 }  // namespace

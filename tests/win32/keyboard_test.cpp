@@ -1,9 +1,12 @@
 // The keys at window level and the focus: Tab order, Esc from every kind of unit, Enter starting
 // nothing wherever Tab and Shift+Tab have put the focus, disabled buttons out of reach, and where
-// the focus goes when a button is disabled.
+// the focus goes when a button is disabled. No input is made while another window is in front.
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <utility>
 
 #include "support/window_fixture.h"
@@ -24,6 +27,7 @@ TEST_F(Keyboard, TabVisitsTheUnitsThatTakeTheFocusInOrderAndShiftTabGoesBack) {
         press(VK_TAB);
         EXPECT_EQ(focused(), order[i % order.size()]) << "after " << order[i - 1];
     }
+    ASSERT_TRUE(keysReach(window()));
     INPUT shift{};
     shift.type = INPUT_KEYBOARD;
     shift.ki.wVk = VK_SHIFT;
@@ -85,6 +89,7 @@ class EnterAndSpace : public WindowTest {
     }
     // Tab, or Shift+Tab, pressed `times` times.
     void tab(int times, bool backwards) {
+        ASSERT_TRUE(keysReach(window()));
         INPUT shift{};
         shift.type = INPUT_KEYBOARD;
         shift.ki.wVk = VK_SHIFT;
@@ -257,6 +262,67 @@ TEST_F(ListClicks, AClickOnTheSelectedExtensionKeepsWhatWasTypedAfterIt) {
     EXPECT_EQ(units().列表框1.currentSelection(), 0);
     clickItem(1);  // another extension still runs it
     EXPECT_EQ(units().编辑框3.text(), "bmp");
+}
+
+// A window of another kind over the whole test window, in front: what reaches it is counted.
+class CoveringWindow {
+  public:
+    explicit CoveringWindow(HWND over) {
+        WNDCLASSW kind{};
+        kind.lpfnWndProc = countInput;
+        kind.hInstance = GetModuleHandleW(nullptr);
+        kind.lpszClassName = L"BrelquinTestCover";
+        RegisterClassW(&kind);
+        RECT at{};
+        GetWindowRect(over, &at);
+        window_ = CreateWindowExW(WS_EX_TOPMOST, kind.lpszClassName, L"", WS_POPUP | WS_VISIBLE,
+                                  at.left, at.top, at.right - at.left, at.bottom - at.top, nullptr,
+                                  nullptr, kind.hInstance, nullptr);
+        SetForegroundWindow(window_);
+        inputs() = 0;
+    }
+    ~CoveringWindow() { DestroyWindow(window_); }
+    CoveringWindow(const CoveringWindow&) = delete;
+    CoveringWindow& operator=(const CoveringWindow&) = delete;
+    HWND handle() const { return window_; }
+    static int& inputs() {
+        static int count = 0;
+        return count;
+    }
+
+  private:
+    static LRESULT CALLBACK countInput(HWND w, UINT message, WPARAM wParam, LPARAM lParam) {
+        if (message == WM_KEYDOWN || message == WM_CHAR || message == WM_LBUTTONDOWN) ++inputs();
+        return DefWindowProcW(w, message, wParam, lParam);
+    }
+    HWND window_ = nullptr;
+};
+
+// Input is made only where it reaches the test's window: with another window in front, neither
+// a key nor a click is made, and the test fails saying so.
+TEST_F(Keyboard, NoKeyOrClickIsMadeWhileAnotherWindowIsInFront) {
+    const CoveringWindow cover(window());
+    pump();
+    ASSERT_EQ(GetForegroundWindow(), cover.handle());
+    for (const auto& [what, make] :
+         {std::pair<const char*, std::function<void()>>{"key", [&] { press('7'); }},
+          {"typing", [&] { type(L"7"); }},
+          {"click", [&] { click("按钮1"); }}}) {
+        SCOPED_TRACE(what);
+        ::testing::TestPartResultArray failures;
+        {
+            const ::testing::ScopedFakeTestPartResultReporter intercept(
+                ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD,
+                &failures);
+            make();
+        }
+        pump();
+        ASSERT_EQ(failures.size(), 1);
+        EXPECT_NE(std::string(failures.GetTestPartResult(0).message()).find("in front"),
+                  std::string::npos)
+            << failures.GetTestPartResult(0).message();
+        EXPECT_EQ(CoveringWindow::inputs(), 0) << "the input reached the window in front";
+    }
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // What ends the process, each in a child process: Esc in the program itself ends it with 0; the
 // run-time error stop shows its box, and the process ends with -1 once the box is closed; a window
-// that cannot be made whole stops the start-up that way.
+// that cannot be made whole stops the start-up that way. A test program that crashes ends at once.
 
 #include <gtest/gtest.h>
 
@@ -22,6 +22,19 @@ namespace brelquin::test {
 namespace {
 
 constexpr DWORD kExitMinusOne = 0xFFFFFFFF;
+
+// The test bundle runs with nobody at the screen: a crash of a test program, or of a child that it
+// starts (which inherits the mode), ends it with its code instead of a system box that waits.
+// GoogleTest turns the boxes off only while its tests run; main() does before anything else, as
+// a child started with the system's default mode shows.
+TEST(TestProgram, EndsACrashOrAFailedLoadWithoutASystemBox) {
+    constexpr DWORD kNoBoxes = SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX;
+    ChildProcess child(thisProgram(), L"--child=error-mode", L"", CREATE_DEFAULT_ERROR_MODE);
+    ASSERT_TRUE(child.started());
+    const std::optional<DWORD> mode = child.wait();
+    ASSERT_TRUE(mode.has_value());
+    EXPECT_EQ(*mode & kNoBoxes, kNoBoxes);
+}
 
 TEST(Program, EndsWithZeroWhenEscClosesItsWindowFromAnyUnit) {
     for (const char* unit : {"编辑框1", "日志框"}) {

@@ -1,10 +1,12 @@
 // The start-number box: what typing keeps, what pasting keeps, and what the box shows once it
-// loses the focus.
+// loses the focus. The tests that paste leave the clipboard as they found it.
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
+#include "support/saved_clipboard.h"
 #include "support/window_fixture.h"
 
 namespace brelquin::test {
@@ -48,7 +50,43 @@ void putOnClipboard(HWND owner, const std::wstring& text) {
     CloseClipboard();
 }
 
-using NumberBox = WindowTest;
+std::wstring clipboardText() {
+    std::wstring text;
+    if (!OpenClipboard(nullptr)) return text;
+    if (const HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        text = static_cast<const wchar_t*>(GlobalLock(data));
+        GlobalUnlock(data);
+    }
+    CloseClipboard();
+    return text;
+}
+
+TEST(Clipboard, HoldsWhatItHeldBeforeOnceATestThatPastesIsOver) {
+    const UINT ownFormat = RegisterClipboardFormatW(L"BrelquinTestFormat");
+    putOnClipboard(nullptr, L"the user's text");
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    const HGLOBAL own = GlobalAlloc(GMEM_MOVEABLE, 3);
+    std::memcpy(GlobalLock(own), "abc", 3);
+    GlobalUnlock(own);
+    SetClipboardData(ownFormat, own);
+    CloseClipboard();
+    {
+        const SavedClipboard saved(nullptr);
+        putOnClipboard(nullptr, L"x9");
+        ASSERT_EQ(clipboardText(), L"x9");
+    }
+    EXPECT_EQ(clipboardText(), L"the user's text");
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    const HANDLE data = GetClipboardData(ownFormat);
+    ASSERT_NE(data, nullptr) << "another program's format is gone";
+    EXPECT_EQ(std::string(static_cast<const char*>(GlobalLock(data)), 3), "abc");
+    GlobalUnlock(data);
+    CloseClipboard();
+}
+
+class NumberBox : public WindowTest {
+    const SavedClipboard saved_{nullptr};
+};
 
 TEST_F(NumberBox, PastedTextIsKeptAsItIsUntilTheFocusGoes) {
     for (auto [pasted, after] : {std::pair{L"12-3", L"12"}, std::pair{L" +42x", L"42"},
@@ -68,6 +106,7 @@ TEST_F(NumberBox, CtrlVPastesToo) {
     click("编辑框5");
     SendMessageW(control("编辑框5"), EM_SETSEL, 0, -1);
     putOnClipboard(window(), L"x9");
+    ASSERT_TRUE(keysReach(window()));
     INPUT control{};
     control.type = INPUT_KEYBOARD;
     control.ki.wVk = VK_CONTROL;

@@ -6,16 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <chrono>
 #include <cstdio>
 #include <functional>
-#include <thread>
 
 #include "frontends/win32/main_window.h"
 #include "frontends/win32/progress.h"
 #include "frontends/win32/wide_text.h"
 #include "support/child_process.h"
 #include "support/dialog_answerer.h"
+#include "support/pass_hold.h"
 #include "support/program_window.h"
 #include "support/temp_folder.h"
 #include "support/window_fixture.h"
@@ -23,10 +22,8 @@
 namespace brelquin::test {
 namespace {
 
-using namespace std::chrono_literals;
-
-// Long enough under Wine for the progress window and a request a second into the pass.
-constexpr int kFiles = 2000;
+// The child holds its pass at the first file until the request is made (support/pass_hold.h).
+constexpr int kFiles = 40;
 
 std::wstring fileName(int i) {
     wchar_t name[16];
@@ -61,6 +58,7 @@ struct Refusal {
 struct CloseRequest {
     const char* name;
     std::function<void(HWND window, HWND progress, Refusal& refusal)> make;
+    bool keys = false;  // made with the keyboard: the pass goes on once the keys reached it
     friend void PrintTo(const CloseRequest& r, std::ostream* out) { *out << r.name; }
 };
 
@@ -73,11 +71,14 @@ const CloseRequest kRequests[] = {
     {"Alt+F4 on the progress window",
      [](HWND, HWND progress, Refusal&) {
          SetForegroundWindow(progress);
+         ASSERT_TRUE(waitFor([&] { return GetForegroundWindow() == progress; }, 10000))
+             << "the progress window is not in front: the keys would go elsewhere";
          key(VK_MENU, false);
          key(VK_F4, false);
          key(VK_F4, true);
          key(VK_MENU, true);
-     }},
+     },
+     true},
     {"the end of the session",
      [](HWND w, HWND progress, Refusal& refusal) {
          refusal.expected = true;
@@ -94,18 +95,20 @@ class ARequestDuringThePass : public ::testing::TestWithParam<CloseRequest> {};
 TEST_P(ARequestDuringThePass, IsRefusedAndThePassEndsWithItsBoxAndLog) {
     TempFolder folder(L"相片");
     for (int i = 1; i <= kFiles; ++i) folder.create(fileName(i));
-    ChildProcess program(thisProgram(), L"--child=pass \"" + folder.path().wstring() + L"\"");
+    const std::wstring holdName = newPassHoldName();
+    const PassHold hold(holdName, PassHold::kTest);
+    ChildProcess program(thisProgram(),
+                         L"--child=pass \"" + folder.path().wstring() + L"\" " + holdName);
     ASSERT_TRUE(program.started());
     const ProgramWindow main{waitForWindow(program.id(), MainWindow::kClassName)};
     ASSERT_NE(main.window, nullptr);
 
     ASSERT_TRUE(main.readyToRename());
     // A click lost under load is made again; one that lands while the pass runs is dropped.
-    HWND progress = nullptr;
-    ASSERT_TRUE(main.clickUntil(
-        "按钮4", [&] { return (progress = progressWindowOf(program.id())) != nullptr; }));
-    std::this_thread::sleep_for(1s);
-    ASSERT_TRUE(IsWindow(progress)) << "the pass ended before the request";
+    ASSERT_TRUE(main.clickUntil("按钮4", [&] { return isSet(hold.held()); }))
+        << "the pass did not start";
+    const HWND progress = progressWindowOf(program.id());
+    ASSERT_NE(progress, nullptr);
 
     Refusal refusal;
     bool windowDuringBox = false;
@@ -120,6 +123,10 @@ TEST_P(ARequestDuringThePass, IsRefusedAndThePassEndsWithItsBoxAndLog) {
             },
             program.id(), 60000);
         GetParam().make(main.window, progress, refusal);
+        if (GetParam().keys) {
+            EXPECT_TRUE(isSet(hold.keys(), 20000)) << "the keys did not reach the program";
+        }
+        SetEvent(hold.go());
         box.wait();
         EXPECT_TRUE(box.finished()) << "no completion box";
     }
@@ -143,7 +150,7 @@ TEST_P(ARequestDuringThePass, IsRefusedAndThePassEndsWithItsBoxAndLog) {
         if (folder.content(std::to_wstring(i) + L".jpg") != utf8(fileName(i))) ++wrong;
     EXPECT_EQ(wrong, 0) << "files not renamed to their number";
 
-    PostMessageW(main.window, WM_CLOSE, 0, 0);
+    PostMessageW(main.window, WM_SYSCOMMAND, SC_CLOSE, 0);  // as its title bar's Close
     EXPECT_EQ(program.wait(), 0u);
 }
 

@@ -105,8 +105,13 @@ HWND fileList(HWND dialog) {
 }
 
 // Mouse and keys as the system's input, from the helper thread, to whatever is under the pointer
-// or has the focus in the dialog.
-void mouseAt(POINT screen, DWORD down, DWORD up, int clicks = 1) {
+// or has the focus in the dialog; made only where they reach the dialog `into`.
+void mouseAt(HWND into, POINT screen, DWORD down, DWORD up, int clicks = 1) {
+    const ::testing::AssertionResult reaches = clickReaches(into, screen);
+    if (!reaches) {
+        ADD_FAILURE() << reaches.message();
+        return;
+    }
     SetCursorPos(screen.x, screen.y);
     for (int i = 0; i < clicks; ++i) {
         INPUT input{};
@@ -118,16 +123,21 @@ void mouseAt(POINT screen, DWORD down, DWORD up, int clicks = 1) {
     }
     Sleep(300);
 }
-void key(WORD virtualKey, bool up) {
+void key(HWND into, WORD virtualKey, bool up) {
+    const ::testing::AssertionResult reaches = keysReach(into);
+    if (!reaches && !up) {
+        ADD_FAILURE() << reaches.message();
+        return;
+    }
     INPUT input{};
     input.type = INPUT_KEYBOARD;
     input.ki.wVk = virtualKey;
     input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
     SendInput(1, &input, sizeof input);
 }
-void tap(WORD virtualKey) {
-    key(virtualKey, false);
-    key(virtualKey, true);
+void tap(HWND into, WORD virtualKey) {
+    key(into, virtualKey, false);
+    key(into, virtualKey, true);
     Sleep(300);
 }
 POINT centreOf(HWND window) {
@@ -161,25 +171,26 @@ struct ConfirmingWay {
 const ConfirmingWay confirmingWays[] = {
     {"AClickOnTheOkButton",
      [](HWND dialog, HWND) {
-         mouseAt(centreOf(GetDlgItem(dialog, IDOK)), MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
+         mouseAt(dialog, centreOf(GetDlgItem(dialog, IDOK)), MOUSEEVENTF_LEFTDOWN,
+                 MOUSEEVENTF_LEFTUP);
      }},
     {"EnterInTheNameField",
      [](HWND dialog, HWND) {
          HWND field = GetDlgItem(dialog, cmb13);
          if (field == nullptr) field = GetDlgItem(dialog, edt1);
-         mouseAt(centreOf(field), MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
-         tap(VK_END);
-         tap(VK_RETURN);
+         mouseAt(dialog, centreOf(field), MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
+         tap(dialog, VK_END);
+         tap(dialog, VK_RETURN);
      }},
-    {"EnterInTheFileList", [](HWND, HWND) { tap(VK_RETURN); }},
+    {"EnterInTheFileList", [](HWND dialog, HWND) { tap(dialog, VK_RETURN); }},
     {"ADoubleClickOnTheLastFileShiftHeld",
      [](HWND, HWND list) {
          // Shift goes down a moment before the click, as a person's hand does: a click sent
          // at once after it was once taken before the key, with Shift still up.
-         key(VK_SHIFT, false);
+         key(list, VK_SHIFT, false);
          Sleep(300);
-         mouseAt(itemCentre(list, 1499), MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, 2);
-         key(VK_SHIFT, true);
+         mouseAt(list, itemCentre(list, 1499), MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, 2);
+         key(list, VK_SHIFT, true);
      }},
 };
 
@@ -215,11 +226,11 @@ TEST_P(ConfirmingAChoice, GivesTheWholeChoiceOfAThousandAndFiveHundredFiles) {
             // change in turn: each step waits until the list shows its effect.
             waitFor([&] { return SendMessageW(list, LVM_GETITEMCOUNT, 0, 0) == 1500; });
             Sleep(300);
-            mouseAt(itemCentre(list, 0), MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
+            mouseAt(list, itemCentre(list, 0), MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
             waitFor([&] { return selectedIn(list) == 1; });
-            key(VK_SHIFT, false);
-            tap(VK_END);
-            key(VK_SHIFT, true);
+            key(list, VK_SHIFT, false);
+            tap(list, VK_END);
+            key(list, VK_SHIFT, true);
             waitFor([&] { return selectedIn(list) == 1500; });
             selected = selectedIn(list);
             GetParam().confirm(dialog, list);

@@ -1,5 +1,6 @@
 // The window at start: every unit's control, place, text, state, font and colours; the window's
-// size, place, frame and icon; the stacking of frames and units.
+// size, place, frame and icon; the stacking of frames and units. Sizes follow the window's DPI:
+// the description's pixels are those of a 96-DPI display.
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -7,6 +8,7 @@
 
 #include "core/colour.h"
 #include "core/window_description.h"
+#include "core/window_place.h"
 #include "frontends/win32/fonts.h"
 #include "frontends/win32/wide_text.h"
 #include "support/under_wine.h"
@@ -32,10 +34,11 @@ const wchar_t* classNameOf(UnitKind kind) {
     return L"";
 }
 
-// The unit's rectangle in its parent's client area.
-RECT placeOf(const UnitDescription& unit) {
+// The unit's rectangle in its parent's client area, at `dpi`.
+RECT placeOf(const UnitDescription& unit, int dpi) {
     const Rect& g = unit.geometry;
-    return {g.left, g.top, g.left + g.width, g.top + g.height};
+    const int left = scaled(g.left, dpi), top = scaled(g.top, dpi);
+    return {left, top, left + scaled(g.width, dpi), top + scaled(g.height, dpi)};
 }
 
 Colour colourOf(Background background) {
@@ -55,16 +58,17 @@ LOGFONTW fontOf(HWND control) {
     return font;
 }
 
-LOGFONTW defaultGuiFont() {
+LOGFONTW defaultGuiFont(int dpi) {
     LOGFONTW font{};
-    GetObjectW(createDefaultGuiFont(Scale()).get(), sizeof font, &font);
+    GetObjectW(createDefaultGuiFont(Scale(dpi)).get(), sizeof font, &font);
     return font;
 }
 
 using WindowAtStart = WindowTest;
 
 TEST_F(WindowAtStart, EveryUnitHasItsControlPlaceTextStateFontAndColours) {
-    const LOGFONTW guiFont = defaultGuiFont();
+    const int dpi = dpiOf(window());
+    const LOGFONTW guiFont = defaultGuiFont(dpi);
     for (const UnitDescription& unit : mainWindowDescription().units) {
         SCOPED_TRACE(std::string(unit.name));
         const HWND c = control(unit.name);
@@ -75,7 +79,7 @@ TEST_F(WindowAtStart, EveryUnitHasItsControlPlaceTextStateFontAndColours) {
         RECT place{};
         GetWindowRect(c, &place);
         MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&place), 2);
-        const RECT expected = placeOf(unit);
+        const RECT expected = placeOf(unit, dpi);
         EXPECT_EQ(place.left, expected.left);
         EXPECT_EQ(place.top, expected.top);
         EXPECT_EQ(place.right, expected.right);
@@ -90,7 +94,8 @@ TEST_F(WindowAtStart, EveryUnitHasItsControlPlaceTextStateFontAndColours) {
             EXPECT_EQ(font.lfHeight, guiFont.lfHeight);
         } else {
             EXPECT_EQ(font.lfFaceName, installedFace(unit.font.face));
-            EXPECT_EQ(font.lfHeight, -unit.font.pixelHeight);  // the characters' own height
+            // the characters' own height
+            EXPECT_EQ(font.lfHeight, -scaled(unit.font.pixelHeight, dpi));
         }
         EXPECT_EQ(font.lfWeight, FW_NORMAL);
         EXPECT_FALSE(font.lfItalic || font.lfUnderline || font.lfStrikeOut);
@@ -155,21 +160,27 @@ TEST_F(WindowAtStart, ListsTheTwelveExtensionsUnsortedWithNoneSelected) {
 
 TEST_F(WindowAtStart, ListItemsAreOnePixelTallerThanTheFontsStandard) {
     const HWND list = control("列表框1");
-    EXPECT_EQ(SendMessageW(list, LB_GETITEMHEIGHT, 0, 0), fontCellHeight(list) + 1);
+    EXPECT_EQ(SendMessageW(list, LB_GETITEMHEIGHT, 0, 0),
+              fontCellHeight(list) + scaled(1, dpiOf(window())));
 }
 
 TEST_F(WindowAtStart, HasItsOuterSizeCentredOnTheWorkArea) {
+    const int dpi = dpiOf(window());
+    const int width = scaled(893, dpi), height = scaled(632, dpi);
     RECT outer{}, work{};
     GetWindowRect(window(), &outer);
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-    EXPECT_EQ(outer.right - outer.left, 893);
-    EXPECT_EQ(outer.bottom - outer.top, 632);
-    EXPECT_EQ(outer.left, work.left + (work.right - work.left - 893) / 2);
-    EXPECT_EQ(outer.top, work.top + (work.bottom - work.top - 632) / 2);
+    EXPECT_EQ(outer.right - outer.left, width);
+    EXPECT_EQ(outer.bottom - outer.top, height);
+    // At its edge where it is larger than the work area (core/window_place.h).
+    const Point at = centredOnWorkArea(
+        {work.left, work.top, work.right - work.left, work.bottom - work.top}, width, height);
+    EXPECT_EQ(outer.left, at.x);
+    EXPECT_EQ(outer.top, at.y);
     RECT client{};
     GetClientRect(window(), &client);
-    EXPECT_GE(client.right, 880);  // every unit whole
-    EXPECT_GE(client.bottom, 592);
+    EXPECT_GE(client.right, scaled(880, dpi));  // every unit whole
+    EXPECT_GE(client.bottom, scaled(592, dpi));
 }
 
 // The work area as a task bar leaves it, for the test's lifetime; the system's own afterwards.
@@ -184,32 +195,59 @@ class TaskBarWorkArea {
     RECT saved_{};
 };
 
+// The cases of the two displays that the tests run on under Wine: 100 % on 1280 × 800, where the
+// window is 893 × 632, and 150 % on 1920 × 1080, where it is 1340 × 948.
+struct TaskBarCase {
+    const char* taskBar;
+    RECT work;
+    POINT expected;
+};
+struct TestDisplay {
+    int dpi;
+    SIZE screen;
+    TaskBarCase cases[3];
+};
+const TestDisplay kTestDisplays[] = {
+    {96,
+     {1280, 800},
+     {{"at the bottom", {0, 0, 1280, 760}, {193, 64}},
+      {"at the top", {0, 40, 1280, 800}, {193, 104}},
+      {"on the left", {62, 0, 1280, 800}, {224, 84}}}},
+    {144,
+     {1920, 1080},
+     {{"at the bottom", {0, 0, 1920, 1040}, {290, 46}},
+      {"at the top", {0, 40, 1920, 1080}, {290, 86}},
+      {"on the left", {62, 0, 1920, 1080}, {321, 66}}}},
+};
+
 TEST(WindowPlace, IsCentredOnTheWorkAreaThatTheTaskBarLeaves) {
     TaskBarWorkArea area;
     const RECT s = area.screen();
-    if (!underWine() && (s.right - s.left != 1280 || s.bottom - s.top != 800))
-        GTEST_SKIP() << "the cases are for a work area of 1280 x 800; this one is "
-                     << s.right - s.left << " x " << s.bottom - s.top;
-    ASSERT_EQ(s.right - s.left, 1280) << "the test display is 1280 x 800";
-    ASSERT_EQ(s.bottom - s.top, 800);
-    const struct {
-        const char* taskBar;
-        RECT work;
-        POINT expected;
-    } cases[] = {
-        {"at the bottom", {0, 0, 1280, 760}, {193, 64}},
-        {"at the top", {0, 40, 1280, 800}, {193, 104}},
-        {"on the left", {62, 0, 1280, 800}, {224, 84}},
-    };
-    for (const auto& c : cases) {
+    const SIZE screen{s.right - s.left, s.bottom - s.top};
+    const int dpi = dpiOf(nullptr);
+    const TestDisplay* display = nullptr;
+    for (const TestDisplay& d : kTestDisplays)
+        if (d.dpi == dpi && d.screen.cx == screen.cx && d.screen.cy == screen.cy) display = &d;
+    if (display == nullptr) {
+        const std::string shown = std::to_string(screen.cx) + " x " + std::to_string(screen.cy) +
+                                  " at " + std::to_string(dpi) + " DPI";
+        if (!underWine()) GTEST_SKIP() << "the cases are for the tests' displays, not " << shown;
+        FAIL() << "the test display is 1280 x 800 at 96 DPI or 1920 x 1080 at 144, not " << shown;
+    }
+    for (const TaskBarCase& c : display->cases) {
         SCOPED_TRACE(c.taskBar);
         ASSERT_TRUE(area.set(c.work));
-        MainWindow window;
-        window.showCentred();
-        RECT outer{};
-        GetWindowRect(window.handle(), &outer);
-        EXPECT_EQ(outer.left, c.expected.x);
-        EXPECT_EQ(outer.top, c.expected.y);
+        {
+            MainWindow window;
+            window.showCentred();
+            RECT outer{};
+            GetWindowRect(window.handle(), &outer);
+            EXPECT_EQ(outer.left, c.expected.x);
+            EXPECT_EQ(outer.top, c.expected.y);
+        }
+        // The closed window asked the loop to end: the quit is this test's, not the next one's.
+        MSG quit;
+        PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
     }
 }
 
@@ -255,7 +293,7 @@ TEST_F(WindowAtStart, NoTwoUnitsOutsideTheFramesOverlap) {
     std::vector<std::pair<std::string, RECT>> placed;
     for (const UnitDescription& unit : mainWindowDescription().units)
         if (unit.kind != UnitKind::GroupBox && unit.parent.empty())
-            placed.push_back({std::string(unit.name), placeOf(unit)});
+            placed.push_back({std::string(unit.name), placeOf(unit, 96)});
     for (std::size_t i = 0; i < placed.size(); ++i)
         for (std::size_t j = i + 1; j < placed.size(); ++j) {
             RECT common{};

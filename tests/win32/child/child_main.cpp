@@ -6,9 +6,11 @@
 //                               (window_report.h) written into FILE
 //   --child=refused-unit UNIT  the program itself, with the system refusing to make the unit's
 //                              control
-//   --child=pass FOLDER       the program itself, its folder choice answered with FOLDER and its
-//                             file choice with every file there; the message boxes and the
-//                             progress window are the real ones
+//   --child=error-mode        the system's error mode (SetErrorMode) as the exit code
+//   --child=pass FOLDER [HOLD]  the program itself, its folder choice answered with FOLDER and
+//                             its file choice with every file there; the message boxes and the
+//                             progress window are the real ones; with HOLD, the pass is held at
+//                             its first file (pass_hold.h, events named HOLD)
 #include <windows.h>
 
 #include <algorithm>
@@ -24,6 +26,7 @@
 #include "frontends/win32/wide_text.h"
 #include "frontends/win32/win32_dialogs.h"
 #include "support/child_process.h"
+#include "support/pass_hold.h"
 #include "support/refused_control.h"
 #include "support/window_report.h"
 
@@ -32,9 +35,16 @@ namespace brelquin::test {
 namespace {
 
 // The system's message boxes and progress window; the folder and the files as a user picks them.
+// The pass waits at its first file, its progress window shown, until the test has made its
+// request: as a slow file system would, it keeps the program's windows painted and answers what
+// other programs send meanwhile.
 class PickedFolder : public Win32Dialogs {
   public:
-    explicit PickedFolder(std::wstring folder) : folder_(std::move(folder)) {}
+    PickedFolder(std::wstring folder, const std::wstring& hold)
+        : folder_(std::move(folder)), hold_(hold) {}
+    std::unique_ptr<Progress> progress(std::string_view title, long long total) override {
+        return std::make_unique<HeldProgress>(Win32Dialogs::progress(title, total), hold_);
+    }
     std::string browseForFolder(const std::string&) override { return utf8(folder_); }
     std::vector<PickedFile> openFiles(const std::string&, const std::string&, int,
                                       const std::string&) override {
@@ -54,14 +64,16 @@ class PickedFolder : public Win32Dialogs {
 
   private:
     std::wstring folder_;
+    PassHold hold_;
 };
 
 }  // namespace
 
 int runChild(int argc, wchar_t** argv) {
     const std::wstring_view mode = std::wstring_view(argv[1]).substr(8);
+    if (mode == L"error-mode") return static_cast<int>(GetErrorMode());
     if (mode == L"pass" && argc >= 3) {
-        PickedFolder picked(argv[2]);
+        PickedFolder picked(argv[2], argc >= 4 ? argv[3] : L"");
         Win32FrontEnd program(picked);
         return runProgram(program);
     }

@@ -5,14 +5,14 @@
 namespace brelquin::test {
 
 ChildProcess::ChildProcess(const std::wstring& program, const std::wstring& arguments,
-                           const std::wstring& desktop) {
+                           const std::wstring& desktop, DWORD creationFlags) {
     std::wstring commandLine = L"\"" + program + L"\" " + arguments;
     std::wstring desktopName = desktop;
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     if (!desktopName.empty()) startup.lpDesktop = desktopName.data();
-    if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                        nullptr, &startup, &process_))
+    if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, creationFlags,
+                        nullptr, nullptr, &startup, &process_))
         process_ = {};
 }
 

@@ -11,10 +11,10 @@ namespace brelquin::test {
 
 class ChildProcess {
   public:
-    // Starts `program` with the arguments, on the named desktop if one is given; started() is
-    // false when that failed.
+    // Starts `program` with the arguments, on the named desktop if one is given, with
+    // CreateProcessW's `creationFlags`; started() is false when that failed.
     ChildProcess(const std::wstring& program, const std::wstring& arguments,
-                 const std::wstring& desktop = L"");
+                 const std::wstring& desktop = L"", DWORD creationFlags = 0);
     ~ChildProcess();  // ends a child that is still running
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;

@@ -28,7 +28,13 @@ HWND ProgramWindow::unit(const char* name) const {
 void ProgramWindow::click(const char* name) const {
     RECT at{};
     GetWindowRect(unit(name), &at);
-    SetCursorPos((at.left + at.right) / 2, (at.top + at.bottom) / 2);
+    const POINT middle{(at.left + at.right) / 2, (at.top + at.bottom) / 2};
+    const ::testing::AssertionResult reaches = clickReaches(window, middle);
+    if (!reaches) {
+        ADD_FAILURE() << reaches.message();
+        return;
+    }
+    SetCursorPos(middle.x, middle.y);
     Sleep(50);
     INPUT input{};
     input.type = INPUT_MOUSE;

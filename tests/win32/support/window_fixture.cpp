@@ -1,5 +1,6 @@
 #include "support/window_fixture.h"
 
+#include <string>
 #include <type_traits>
 
 #include "frontends/win32/bindings.h"
@@ -11,6 +12,51 @@ namespace brelquin::test {
 
 void sendInput(INPUT input) {
     EXPECT_EQ(SendInput(1, &input, sizeof input), 1u) << "the system refused the input";
+}
+
+namespace {
+
+std::string described(HWND window) {
+    if (window == nullptr) return "no window";
+    wchar_t kind[64] = {};
+    GetClassNameW(window, kind, 64);
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    return "a window of class " + utf8(kind) + " of process " + std::to_string(process) +
+           (process == GetCurrentProcessId() ? " (the tests')" : "");
+}
+
+}  // namespace
+
+::testing::AssertionResult keysReach(HWND window) {
+    const HWND root = GetAncestor(window, GA_ROOT);
+    const HWND front = GetForegroundWindow();
+    for (HWND w = front; w != nullptr; w = GetWindow(w, GW_OWNER))
+        if (w == root) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "keys not sent: the window in front is " << described(front) << ", not "
+           << described(root) << ". Leave mouse and keyboard alone while the tests run.";
+}
+
+::testing::AssertionResult clickReaches(HWND window, POINT screen) {
+    const HWND hit = WindowFromPoint(screen);
+    if (hit != nullptr && GetAncestor(hit, GA_ROOT) == GetAncestor(window, GA_ROOT))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "click not made: at " << screen.x << "," << screen.y << " lies " << described(hit)
+           << ", in front of " << described(window)
+           << ". Leave mouse and keyboard alone while the tests run.";
+}
+
+int dpiOf(HWND window) {
+    using DpiForWindow = UINT(WINAPI*)(HWND);
+    const auto dpiForWindow = reinterpret_cast<DpiForWindow>(reinterpret_cast<void (*)()>(
+        GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+    if (window != nullptr && dpiForWindow != nullptr) return static_cast<int>(dpiForWindow(window));
+    const HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return dpi;
 }
 
 Painted paintOf(HWND control) {
@@ -84,6 +130,7 @@ void WindowWith<WindowDialogs>::click(std::string_view unit) {
 
 template <typename WindowDialogs>
 void WindowWith<WindowDialogs>::clickAt(POINT screen) {
+    ASSERT_TRUE(clickReaches(window(), screen));
     SetCursorPos(screen.x, screen.y);
     pump();
     INPUT input{};
@@ -98,6 +145,7 @@ void WindowWith<WindowDialogs>::clickAt(POINT screen) {
 
 template <typename WindowDialogs>
 void WindowWith<WindowDialogs>::press(WORD virtualKey) {
+    ASSERT_TRUE(keysReach(window()));
     INPUT input{};
     input.type = INPUT_KEYBOARD;
     input.ki.wVk = virtualKey;
@@ -110,6 +158,7 @@ void WindowWith<WindowDialogs>::press(WORD virtualKey) {
 template <typename WindowDialogs>
 void WindowWith<WindowDialogs>::type(const std::wstring& characters) {
     for (wchar_t c : characters) {
+        ASSERT_TRUE(keysReach(window()));
         INPUT input{};
         input.type = INPUT_KEYBOARD;
         input.ki.wScan = c;

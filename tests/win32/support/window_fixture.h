@@ -75,4 +75,18 @@ inline Colour textColourOf(HWND control) {
 // Sends one system input event; the test fails when the system refuses it.
 void sendInput(INPUT input);
 
+// Synthetic input goes where a person's would, so it is made only where it reaches its window:
+// key presses while the window in front is `window` or one that it owns; a click where no other
+// window covers `window`. Otherwise the failure names the window in the way.
+::testing::AssertionResult keysReach(HWND window);
+::testing::AssertionResult clickReaches(HWND window, POINT screen);
+
+// The DPI that the system gives the window (GetDpiForWindow from Windows 10 1607 on; before, and
+// for no window, the system's DPI), asked here and not through the program's own code.
+int dpiOf(HWND window);
+// Pixels of a 96-DPI display at `dpi`, rounded to the nearest.
+inline int scaled(int pixels, int dpi) {
+    return MulDiv(pixels, dpi, 96);
+}
+
 }  // namespace brelquin::test
