@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 #include "core/units_assembly.h"
 #include "core/window_place.h"
@@ -12,6 +13,7 @@
 #include "frontends/win32/fonts.h"
 #include "frontends/win32/line_box.h"
 #include "frontends/win32/lines_box.h"
+#include "frontends/win32/session_end_wait.h"
 #include "frontends/win32/unit_controls.h"
 #include "frontends/win32/wide_text.h"
 #include "frontends/win32/win32_units.h"
@@ -346,7 +348,11 @@ void MainWindow::runAction(const Action& action) {
     if (actionRunning_) return;
     actionRunning_ = true;
     sessionHeld_ = action.holdsTheSession;
+    // The system is told why for as long as the hold lasts: to the end of the pass's box.
+    std::optional<SessionEndWait> reason;
+    if (sessionHeld_) reason.emplace(window_);
     action.run();
+    reason.reset();
     actionRunning_ = sessionHeld_ = false;
 }
 
