@@ -63,7 +63,7 @@ LRESULT readTypedFolderAtOk(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
         auto* state = static_cast<PickerState*>(data);
         state->typed = typedFolder(dialog, state->shown);
     }
-    return DefSubclassProc(dialog, message, wParam, lParam);
+    return passOn(dialog, message, wParam, lParam);
 }
 
 int CALLBACK browseCallback(HWND dialog, UINT message, LPARAM item, LPARAM data) {
