@@ -46,7 +46,7 @@ bool subclass(HWND window, MessageHandler handler, void* data) {
         RemovePropW(window, kProperty);
         return false;
     }
-    made.release();  // the window's now, until its WM_NCDESTROY
+    static_cast<void>(made.release());  // the window's now, until its WM_NCDESTROY
     return true;
 }
 
