@@ -1,6 +1,7 @@
 #pragma once
 // The family names each named face is asked for by, in order: its Chinese name, its Latin names,
-// then the free CJK fonts that Debian ships. Every front end takes the first one installed.
+// the free CJK fonts that Debian ships, then a face that every Windows 10/11 has. Every front end
+// takes the first one installed.
 
 #include <span>
 #include <string_view>

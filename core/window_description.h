@@ -25,8 +25,6 @@ struct FontChoice {
 // system finds: the GUI font of Chinese Windows at its size, 12 pixels (9 points at 96 DPI).
 inline constexpr FontChoice kHanGuiFont{FontFace::HanGui, 12};
 
-enum class Background { None, White, ButtonFace };
-
 enum class Alignment { Left, Centre };
 
 struct Rect {

@@ -6,6 +6,10 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QVBoxLayout>
+#include <chrono>
+#include <string>
+
+#include "core/shown_text.h"
 
 namespace brelquin {
 
@@ -35,7 +39,8 @@ class ProgressWindow : public QDialog {
 
     // Step i of total is under way on `item`.
     void show(long long i, long long total, std::string_view item) {
-        const QString text = QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size()));
+        const std::string shown = shownOnOneLine(item);
+        const QString text = QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size()));
         item_->setText(item_->fontMetrics().elidedText(text, Qt::ElideMiddle, kItemWidth));
         count_->setText(QStringLiteral("%1 / %2").arg(i).arg(total));
         bar_->setValue(total > 0 ? static_cast<int>((i - 1) * kBarSteps / total) : 0);
@@ -55,12 +60,16 @@ class ProgressWindow : public QDialog {
     QProgressBar* bar_;
 };
 
+qint64 ProgressIndicator::monotonicMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
 ProgressIndicator::ProgressIndicator(QWidget* owner, std::string_view title, long long total)
     : owner_(owner),
       title_(QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()))),
-      total_(total) {
-    clock_.start();
-}
+      total_(total),
+      nextUpdateMs_(clock() + kShowAfterMs) {}
 
 ProgressIndicator::~ProgressIndicator() = default;
 
@@ -69,7 +78,7 @@ void ProgressIndicator::update(long long i, std::string_view item) {
     window_->show(i, total_, item);
     // Paints the indicator and the window under it; input to other windows is blocked meanwhile.
     QCoreApplication::processEvents();
-    nextUpdateMs_ = clock_.elapsed() + kUpdateEveryMs;
+    nextUpdateMs_ = clock() + kUpdateEveryMs;
 }
 
 }  // namespace brelquin

@@ -1,11 +1,11 @@
 #pragma once
-// A modal progress indicator for a long run of steps on the GUI thread: the current item and
-// "i / n", no cancel button. It appears only once the run has lasted about half a second, and it
-// looks at the clock once a step, doing real work only every few tens of milliseconds: the window
-// stays painted while the run costs next to nothing more.
+// A modal progress indicator for a long run of steps on the GUI thread: the current item on one
+// line and "i / n", no cancel button. It appears only once the run has lasted about half a second,
+// and it looks at the clock once a step, doing real work only every few tens of milliseconds: the
+// window stays painted while the run costs next to nothing more.
 
-#include <QElapsedTimer>
 #include <QString>
+#include <QtGlobal>
 #include <memory>
 #include <string_view>
 
@@ -21,6 +21,10 @@ class ProgressIndicator : public Progress {
   public:
     static constexpr qint64 kShowAfterMs = 500;
     static constexpr qint64 kUpdateEveryMs = 40;
+    // Milliseconds on the system's monotonic clock.
+    static qint64 monotonicMs();
+    // The clock the indicator goes by; tests replace it to pace the run.
+    static inline qint64 (*clock)() = monotonicMs;
 
     // Starts the clock; nothing is shown yet. The indicator is centred over `owner`'s window.
     ProgressIndicator(QWidget* owner, std::string_view title, long long total);
@@ -30,7 +34,7 @@ class ProgressIndicator : public Progress {
 
     // Step `i` (1-based) of the total is about to work on `item`.
     void step(long long i, std::string_view item) override {
-        if (clock_.elapsed() >= nextUpdateMs_) update(i, item);
+        if (clock() >= nextUpdateMs_) update(i, item);
     }
 
   private:
@@ -39,8 +43,7 @@ class ProgressIndicator : public Progress {
     QWidget* owner_;
     QString title_;
     long long total_;
-    QElapsedTimer clock_;
-    qint64 nextUpdateMs_ = kShowAfterMs;
+    qint64 nextUpdateMs_;
     std::unique_ptr<ProgressWindow> window_;
 };
 

@@ -27,13 +27,13 @@ LRESULT wholeNumberInput(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, 
             break;
         }
     }
-    return DefSubclassProc(edit, message, wParam, lParam);
+    return passOn(edit, message, wParam, lParam);
 }
 
 LRESULT tabAndEscapeToWindow(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, void*) {
     if (message == WM_GETDLGCODE)
-        return DefSubclassProc(edit, message, wParam, lParam) & ~(DLGC_WANTALLKEYS | DLGC_WANTTAB);
-    return DefSubclassProc(edit, message, wParam, lParam);
+        return passOn(edit, message, wParam, lParam) & ~(DLGC_WANTALLKEYS | DLGC_WANTTAB);
+    return passOn(edit, message, wParam, lParam);
 }
 
 LRESULT neverDefault(HWND button, UINT message, WPARAM wParam, LPARAM lParam, void*) {
@@ -44,18 +44,18 @@ LRESULT neverDefault(HWND button, UINT message, WPARAM wParam, LPARAM lParam, vo
             break;
         // What the dialog manager asks before it clicks the focused button on Return.
         case WM_GETDLGCODE: {
-            const LRESULT code = DefSubclassProc(button, message, wParam, lParam);
+            const LRESULT code = passOn(button, message, wParam, lParam);
             if (!(code & DLGC_DEFPUSHBUTTON)) return code;
             return (code & ~LRESULT{DLGC_DEFPUSHBUTTON}) | DLGC_UNDEFPUSHBUTTON;
         }
     }
-    return DefSubclassProc(button, message, wParam, lParam);
+    return passOn(button, message, wParam, lParam);
 }
 
 LRESULT colourRequestsToParent(HWND groupBox, UINT message, WPARAM wParam, LPARAM lParam, void*) {
     if (message == WM_CTLCOLORSTATIC)
         return SendMessageW(GetParent(groupBox), message, wParam, lParam);
-    return DefSubclassProc(groupBox, message, wParam, lParam);
+    return passOn(groupBox, message, wParam, lParam);
 }
 
 }  // namespace

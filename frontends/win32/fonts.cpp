@@ -15,16 +15,6 @@ int CALLBACK noteFound(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found)
     return 0;  // one is enough
 }
 
-bool isInstalled(const wchar_t* face) {
-    LOGFONTW wanted{};
-    wanted.lfCharSet = DEFAULT_CHARSET;
-    lstrcpynW(wanted.lfFaceName, face, LF_FACESIZE);
-    bool found = false;
-    const WindowDC screen;
-    EnumFontFamiliesExW(screen.get(), &wanted, noteFound, reinterpret_cast<LPARAM>(&found), 0);
-    return found;
-}
-
 Font createFont(const std::wstring& face, int characterHeight) {
     // A negative height asks for the character height rather than the cell height.
     return Font(CreateFontW(-characterHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
@@ -34,19 +24,27 @@ Font createFont(const std::wstring& face, int characterHeight) {
 
 }  // namespace
 
+bool isFaceInstalled(const wchar_t* face) {
+    LOGFONTW wanted{};
+    wanted.lfCharSet = DEFAULT_CHARSET;
+    lstrcpynW(wanted.lfFaceName, face, LF_FACESIZE);
+    bool found = false;
+    const WindowDC screen;
+    EnumFontFamiliesExW(screen.get(), &wanted, noteFound, reinterpret_cast<LPARAM>(&found), 0);
+    return found;
+}
+
+std::wstring firstInstalledFace(std::span<const std::string_view> chain) {
+    for (std::string_view candidate : chain)
+        if (std::wstring name = wide(candidate); faceInstalled(name.c_str())) return name;
+    return chain.empty() ? L"" : wide(chain.front());
+}
+
 std::wstring installedFace(FontFace face) {
     // Looked up once: the fonts installed do not change while the program runs.
     static std::map<FontFace, std::wstring> found;
     if (const auto known = found.find(face); known != found.end()) return known->second;
-    const std::span<const std::string_view> chain = faceNames(face);
-    std::wstring name = chain.empty() ? L"" : wide(chain.front());
-    for (std::string_view candidate : chain)
-        if (isInstalled(wide(candidate).c_str())) {
-            name = wide(candidate);
-            break;
-        }
-    found[face] = name;
-    return name;
+    return found[face] = firstInstalledFace(faceNames(face));
 }
 
 Font createUnitFont(FontFace face, int characterHeight) {

@@ -4,7 +4,9 @@
 
 #include <windows.h>
 
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "core/window_description.h"
 #include "frontends/win32/gdi_handles.h"
@@ -12,9 +14,18 @@
 
 namespace brelquin {
 
+// Whether the system has a font of that family; tests replace it to play a system that lacks
+// some.
+bool isFaceInstalled(const wchar_t* face);
+inline bool (*faceInstalled)(const wchar_t* face) = isFaceInstalled;
+
+// The first face of the chain that the system has installed; the chain's first name when none
+// is, so that the font mapper's substitutes still apply.
+std::wstring firstInstalledFace(std::span<const std::string_view> chain);
+
 // The first face of the face's chain that the system has installed (宋体, then SimSun, NSimSun
-// and the free CJK fonts; likewise for 楷体_GB2312 and 黑体); the chain's first name when none is,
-// so that the font mapper's substitutes still apply.
+// and the free CJK fonts; likewise for 楷体_GB2312 and 黑体, down to a face that every Windows
+// 10/11 has), looked up once.
 std::wstring installedFace(FontFace face);
 
 // Weight 400, not italic, underlined or struck out; `characterHeight` is the height of the

@@ -15,6 +15,8 @@ struct DeleteGdiObject {
 
 // A font the program created; empty when the creation failed.
 using Font = std::unique_ptr<std::remove_pointer_t<HFONT>, DeleteGdiObject>;
+// A brush the program created; empty when the creation failed.
+using Brush = std::unique_ptr<std::remove_pointer_t<HBRUSH>, DeleteGdiObject>;
 
 // The device context of a window's client area, or of the whole screen for nullptr.
 class WindowDC {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 #include "core/units_assembly.h"
 #include "core/window_place.h"
@@ -12,6 +13,7 @@
 #include "frontends/win32/fonts.h"
 #include "frontends/win32/line_box.h"
 #include "frontends/win32/lines_box.h"
+#include "frontends/win32/session_end_wait.h"
 #include "frontends/win32/unit_controls.h"
 #include "frontends/win32/wide_text.h"
 #include "frontends/win32/win32_units.h"
@@ -277,6 +279,11 @@ LRESULT MainWindow::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
                     unitColours(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam)))
                 return brush;
             break;
+        // A high-contrast theme switched on or off, or other colours chosen.
+        case WM_SYSCOLORCHANGE:
+        case WM_SETTINGCHANGE:
+            onColoursChanged();
+            break;
         case WM_COMMAND:
             if (takeCommand(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam)))
                 return 0;
@@ -318,14 +325,20 @@ LRESULT MainWindow::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 LRESULT MainWindow::unitColours(HDC dc, HWND control) {
     const auto found = paint_.find(control);
     if (found == paint_.end()) return 0;
-    const UnitPaint& paint = found->second;
-    SetTextColor(dc, paint.text);  // 0x00BBGGRR, as a COLORREF is
-    if (paint.background == Background::White) {
-        SetBkColor(dc, RGB(255, 255, 255));
-        return reinterpret_cast<LRESULT>(GetStockObject(WHITE_BRUSH));
-    }
-    SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
-    return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+    const ColourPair pair =
+        brelquin::unitColours(found->second.text, found->second.background, system_);
+    SetTextColor(dc, pair.text);  // 0x00BBGGRR, as a COLORREF is
+    SetBkColor(dc, pair.background);
+    Brush& brush = brushes_[pair.background];
+    if (brush == nullptr) brush.reset(CreateSolidBrush(pair.background));
+    return reinterpret_cast<LRESULT>(brush.get());
+}
+
+void MainWindow::onColoursChanged() {
+    system_ = systemColourSource();
+    // A control asks for its brush each time it paints, so the old ones are free to go.
+    brushes_.clear();
+    RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 bool MainWindow::takeCommand(WORD id, WORD notification, HWND from) {
@@ -346,7 +359,11 @@ void MainWindow::runAction(const Action& action) {
     if (actionRunning_) return;
     actionRunning_ = true;
     sessionHeld_ = action.holdsTheSession;
+    // The system is told why for as long as the hold lasts: to the end of the pass's box.
+    std::optional<SessionEndWait> reason;
+    if (sessionHeld_) reason.emplace(window_);
     action.run();
+    reason.reset();
     actionRunning_ = sessionHeld_ = false;
 }
 

@@ -15,6 +15,7 @@
 #include "core/window_description.h"
 #include "frontends/win32/gdi_handles.h"
 #include "frontends/win32/scale.h"
+#include "frontends/win32/system_colours.h"
 #include "frontends/win32/unit_paint.h"
 
 namespace brelquin {
@@ -57,6 +58,8 @@ class MainWindow {
     // Sets the unit's text colour and background in `dc`; the brush of its background, 0 for a
     // control that is not a unit.
     LRESULT unitColours(HDC dc, HWND control);
+    // The system's colours or its high-contrast setting changed: every unit paints again.
+    void onColoursChanged();
     // Esc, and the notifications that run the actions: true when the window took the command.
     bool takeCommand(WORD id, WORD notification, HWND from);
     struct Action {
@@ -90,7 +93,9 @@ class MainWindow {
 
     HWND window_ = nullptr;
     std::map<std::string_view, HWND> controls_;
-    std::map<HWND, UnitPaint> paint_;
+    std::map<HWND, UnitPaint> paint_;  // as described; what is painted follows system_
+    SystemColours system_ = systemColourSource();
+    std::map<Colour, Brush> brushes_;  // the backgrounds painted since the colours last changed
     std::map<HWND, Action> actions_;
     HWND lastFocus_ = nullptr;  // the unit that had the focus when the window was last active
     bool actionRunning_ = false;

@@ -96,8 +96,10 @@ std::vector<std::string> chooseFiles(HWND owner, const std::string& title,
         request.nMaxFile = static_cast<DWORD>(names.size());
         request.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
         request.lpstrTitle = titleText.c_str();
+        // The picked folder does not become the program's current folder, which would keep
+        // other programs from moving or deleting it until the program ends.
         request.Flags = OFN_EXPLORER | OFN_ALLOWMULTISELECT | OFN_FILEMUSTEXIST |
-                        OFN_PATHMUSTEXIST | OFN_HIDEREADONLY;
+                        OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
         DWORD error = 0;
         if (call(request, error)) return pathsOf(names.data());
         // Should the names still not have fitted, the dialog opens again with room for them: the

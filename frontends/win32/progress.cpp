@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include "core/shown_text.h"
 #include "frontends/win32/fonts.h"
 #include "frontends/win32/scale.h"
 #include "frontends/win32/wide_text.h"
@@ -53,10 +54,7 @@ void dropInputAndPaint() {
 }  // namespace
 
 ProgressWindow::ProgressWindow(HWND owner, std::string_view title, long long total)
-    : owner_(owner),
-      title_(wide(title)),
-      total_(total),
-      nextUpdate_(GetTickCount64() + kShowAfterMs) {}
+    : owner_(owner), title_(wide(title)), total_(total), nextUpdate_(clock() + kShowAfterMs) {}
 
 ProgressWindow::~ProgressWindow() {
     if (window_ == nullptr) return;
@@ -100,7 +98,7 @@ void ProgressWindow::create() {
 void ProgressWindow::update(long long i, std::string_view item) {
     if (window_ == nullptr) create();
     if (window_ != nullptr) {
-        SetWindowTextW(item_, wide(item).c_str());
+        SetWindowTextW(item_, wide(shownOnOneLine(item)).c_str());
         SetWindowTextW(count_, (std::to_wstring(i) + L" / " + std::to_wstring(total_)).c_str());
         SendMessageW(bar_, PBM_SETPOS,
                      total_ > 0 ? static_cast<WPARAM>((i - 1) * kBarSteps / total_) : 0, 0);
@@ -111,7 +109,7 @@ void ProgressWindow::update(long long i, std::string_view item) {
         UpdateWindow(window_);
         dropInputAndPaint();
     }
-    nextUpdate_ = GetTickCount64() + kUpdateEveryMs;
+    nextUpdate_ = clock() + kUpdateEveryMs;
 }
 
 }  // namespace brelquin

@@ -1,7 +1,7 @@
 #pragma once
-// A modal progress window for a long run of steps on the GUI thread: the current item, "i / n" and
-// a bar, no cancel. It appears only once the run has lasted half a second, and it looks at the
-// clock once a step, doing real work only every few tens of milliseconds, so that the window
+// A modal progress window for a long run of steps on the GUI thread: the current item on one line,
+// "i / n" and a bar, no cancel. It appears only once the run has lasted half a second, and it looks
+// at the clock once a step, doing real work only every few tens of milliseconds, so that the window
 // stays painted while the run costs next to nothing more. The owner takes no input while it shows.
 
 #include <windows.h>
@@ -19,6 +19,8 @@ class ProgressWindow : public Progress {
     static constexpr ULONGLONG kShowAfterMs = 500;
     static constexpr ULONGLONG kUpdateEveryMs = 40;
     static constexpr const wchar_t* kClassName = L"BrelquinProgress";
+    // The clock the window goes by, in milliseconds; tests replace it to pace the run.
+    static inline ULONGLONG(WINAPI* clock)() = GetTickCount64;
 
     // Starts the clock; nothing is shown yet. The window is centred over `owner`.
     ProgressWindow(HWND owner, std::string_view title, long long total);
@@ -27,7 +29,7 @@ class ProgressWindow : public Progress {
     ProgressWindow& operator=(const ProgressWindow&) = delete;
 
     void step(long long i, std::string_view item) override {
-        if (GetTickCount64() >= nextUpdate_) update(i, item);
+        if (clock() >= nextUpdate_) update(i, item);
     }
 
   private:

@@ -89,7 +89,7 @@ TEST(OpenFileRequest, HasNoHookNoTemplateAndRoomForMillionsOfCharacters) {
               0u);
     EXPECT_EQ(request.Flags,
               static_cast<DWORD>(OFN_EXPLORER | OFN_ALLOWMULTISELECT | OFN_FILEMUSTEXIST |
-                                 OFN_PATHMUSTEXIST | OFN_HIDEREADONLY));
+                                 OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR));
     EXPECT_GE(request.nMaxFile, 4'000'000u);
     EXPECT_EQ(seen.firstCharacter, L'\0');  // no name to start with
     EXPECT_EQ(seen.title, L"请选择要整理的文件");
