@@ -148,14 +148,14 @@ double bareLoop(const RenameCase& c, const std::string& folder) {
     return time;
 }
 
-// The files are created after the read and the preview, just before the click, as for the loop.
-// `shown` counts the passes during which the progress indicator was on screen.
+// The files are created afresh for the pass as for the loop, before the read, which holds their
+// folder. `shown` counts the passes during which the progress indicator was on screen.
 double pass(const RenameCase& c, const std::string& folder, int& shown) {
+    createFiles(folder, c.names);
     WindowRun run;
     run.chooseFolder(folder);
     run.readList(c.paths);
     run.preview();
-    createFiles(folder, c.names);
     const double time = run.renameAll();
     shown += run.progressShown();
     if (run.dialogs().messages != std::vector<std::string>{"整理完成！"} ||
