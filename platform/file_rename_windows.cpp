@@ -160,7 +160,7 @@ bool renameWithoutReplacing(const std::string& from, const std::string& to) {
 struct HeldFolder::Handle {
     explicit Handle(HANDLE folder) : open(folder) {}
     OpenFile open;
-    std::wstring prefix;       // the folder's long path form with its separator
+    std::wstring prefix;        // the folder's long path form with its separator
     std::size_t plainLength{};  // the characters of its plain form with its separator
 };
 

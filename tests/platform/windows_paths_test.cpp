@@ -1,5 +1,5 @@
-// Windows: a picked name is matched by its exact characters (a trailing dot or space is part of it),
-// and while long paths are off a rename never makes a path that most programs cannot open.
+// Windows: a picked name is matched by its exact characters (a trailing dot or space is part of
+// it), and while long paths are off a rename never makes a path that most programs cannot open.
 
 #include <gtest/gtest.h>
 
@@ -31,8 +31,8 @@ TEST_P(WindowsPaths, ANameWithATrailingDotOrSpaceIsNotItsNamesake) {
         const test::TempFolder folder;
         folder.create("a.jpg");
         folder.create(picked);
-        EXPECT_TRUE(renameBy(GetParam(), folder, folder.utf8Path(picked),
-                             folder.utf8Path("1.jpg")));
+        EXPECT_TRUE(
+            renameBy(GetParam(), folder, folder.utf8Path(picked), folder.utf8Path("1.jpg")));
         EXPECT_EQ(folder.content("1.jpg"), picked);
         EXPECT_EQ(folder.content("a.jpg"), "a.jpg");
         EXPECT_EQ(folder.content(picked), "(none)");
@@ -57,10 +57,8 @@ TEST_P(WindowsPaths, MakesAPathOf260CharactersOnlyWhileLongPathsAreOn) {
         std::size_t from, to;
         bool off, on;  // renamed while long paths are off, on
     } cases[] = {
-        {250, 259, true, true},
-        {259, 260, false, true},
-        {200, 300, false, true},
-        {261, 270, true, true},  // already beyond what most programs open
+        {250, 259, true, true},  {259, 260, false, true},
+        {200, 300, false, true}, {261, 270, true, true},  // already beyond what most programs open
         {270, 259, true, true},
     };
     for (const auto& c : cases) {
