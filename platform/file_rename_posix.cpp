@@ -241,10 +241,18 @@ std::optional<bool> linksMade(const Place& to, const FileStatus& reservation) {
         if (calls.link(to.folder, to.name.c_str(), to.folder, probe.c_str()) == 0) {
             // Removed only while it is still the reservation or what the new name holds now.
             FileStatus linked, now;
-            if (calls.status(to.folder, probe.c_str(), &linked) == 0 &&
-                (sameFile(linked, reservation) ||
-                 (calls.status(to.folder, to.name.c_str(), &now) == 0 && sameFile(linked, now))))
-                calls.unlink(to.folder, probe.c_str());
+            if (calls.status(to.folder, probe.c_str(), &linked) != 0) return true;
+            const bool ours = sameFile(linked, reservation);
+            if (!ours &&
+                !(calls.status(to.folder, to.name.c_str(), &now) == 0 && sameFile(linked, now)))
+                return true;
+            if (calls.unlink(to.folder, probe.c_str()) == 0 || !ours) return true;
+            // With its second name the reservation no longer passes as the rename's own, so its
+            // clean-up would leave it under the new name: the new name goes now, then the probe's
+            // name once more.
+            if (calls.status(to.folder, to.name.c_str(), &now) == 0 && sameFile(now, reservation))
+                calls.unlink(to.folder, to.name.c_str());
+            calls.unlink(to.folder, probe.c_str());
             return true;
         }
         if (errno == EEXIST) continue;  // another file has that name: try the next one
