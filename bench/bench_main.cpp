@@ -118,8 +118,8 @@ std::pair<Samples, Samples> readAndPreview(const std::vector<int>& sizes, int ro
 // The pairs of one size: the picked files and the new names that the preview gives them.
 struct RenameCase {
     std::vector<std::string> names, paths, targets;
-    PathPairs pairs;
-    long long moving = 0;  // pairs whose two paths differ
+    PathPairs pairs, namePairs;  // full paths; the names alone in their folder
+    long long moving = 0;        // pairs whose two paths differ
 };
 
 RenameCase renameCase(int n, const std::string& folder) {
@@ -132,30 +132,36 @@ RenameCase renameCase(int n, const std::string& folder) {
     run.preview();
     for (long long k = 1; k <= n; ++k) {
         c.pairs.emplace_back(run.state().currentFiles.entry(k), run.state().newNames.entry(k));
+        const auto nameOf = [](const std::string& path) {
+            return path.substr(path.rfind('/') + 1);
+        };
+        c.namePairs.emplace_back(nameOf(c.pairs.back().first), nameOf(c.pairs.back().second));
         c.targets.push_back(c.pairs.back().second);
         c.moving += c.pairs.back().first != c.pairs.back().second;
     }
     return c;
 }
 
-double bareLoop(const RenameCase& c, const std::string& folder) {
+double bareLoop(const RenameCase& c, const std::string& folder, bool inFolder) {
     createFiles(folder, c.names);
     long long renamed = 0;
-    const double time = seconds([&] { renamed = renameLoop(c.pairs); });
+    const double time = seconds([&] {
+        renamed = inFolder ? renameLoopInFolder(folder, c.namePairs) : renameLoop(c.pairs);
+    });
     if (renamed != c.moving || existing(c.targets) != static_cast<long long>(c.targets.size()))
         fail("the bare rename loop failed");
     removeFolder(folder);
     return time;
 }
 
-// The files are created after the read and the preview, just before the click, as for the loop.
-// `shown` counts the passes during which the progress indicator was on screen.
+// The files are created afresh for the pass as for the loop, before the read, which holds their
+// folder. `shown` counts the passes during which the progress indicator was on screen.
 double pass(const RenameCase& c, const std::string& folder, int& shown) {
+    createFiles(folder, c.names);
     WindowRun run;
     run.chooseFolder(folder);
     run.readList(c.paths);
     run.preview();
-    createFiles(folder, c.names);
     const double time = run.renameAll();
     shown += run.progressShown();
     if (run.dialogs().messages != std::vector<std::string>{"整理完成！"} ||
@@ -169,19 +175,24 @@ double pass(const RenameCase& c, const std::string& folder, int& shown) {
 // (c) The pass on 按钮4 and the bare loop over the same pairs in the same folder, on files created
 // afresh for each sample; the two take turns at going first.
 struct RenameTimes {
-    Samples baseline, pass;
-    std::vector<int> indicatorShown;  // per size, in how many of the passes
+    Samples baseline, inFolder, pass;  // the loop by full paths and by names in the folder
+    std::vector<int> indicatorShown;   // per size, in how many of the passes
 };
 
 RenameTimes renamePasses(const std::vector<int>& sizes, int rounds, const std::string& folder) {
     std::vector<RenameCase> cases;
     for (int n : sizes) cases.push_back(renameCase(n, folder));
-    RenameTimes t{Samples(sizes.size()), Samples(sizes.size()), std::vector<int>(sizes.size())};
+    RenameTimes t{Samples(sizes.size()), Samples(sizes.size()), Samples(sizes.size()),
+                  std::vector<int>(sizes.size())};
     for (int r = 0; r < rounds; ++r) {
         for (std::size_t i = 0; i < sizes.size(); ++i) {
-            if (r % 2 == 0) t.baseline.times[i].push_back(bareLoop(cases[i], folder));
+            const auto loops = [&] {
+                t.baseline.times[i].push_back(bareLoop(cases[i], folder, false));
+                t.inFolder.times[i].push_back(bareLoop(cases[i], folder, true));
+            };
+            if (r % 2 == 0) loops();
             t.pass.times[i].push_back(pass(cases[i], folder, t.indicatorShown[i]));
-            if (r % 2 == 1) t.baseline.times[i].push_back(bareLoop(cases[i], folder));
+            if (r % 2 == 1) loops();
         }
     }
     return t;
@@ -540,14 +551,16 @@ void report(const Options& o, const std::string& folder) {
         const RenameTimes t = renamePasses(sizes, o.rounds, folder);
         std::printf(
             "(c) rename pass (按钮4 with its progress indicator and message box) against a "
-            "bare renameat2(RENAME_NOREPLACE) loop over the same pairs; fresh files on %s\n",
+            "bare renameat2(RENAME_NOREPLACE) loop over the same pairs, by full paths (base) and "
+            "by names in the folder's descriptor (in folder); fresh files on %s\n",
             fileSystemName(folder.substr(0, folder.rfind('/'))).c_str());
-        std::printf("%10s %14s %14s %10s %15s\n", "n", "baseline ms", "pass ms", "÷ base",
-                    "indicator seen");
+        std::printf("%10s %14s %14s %14s %10s %10s %15s\n", "n", "baseline ms", "in folder ms",
+                    "pass ms", "÷ base", "÷ folder", "indicator seen");
         for (std::size_t i = 0; i < sizes.size(); ++i)
-            std::printf("%10s %14.3f %14.3f %10.3f %10d of %d\n", grouped(sizes[i]).c_str(),
-                        ms(t.baseline.at(i)), ms(t.pass.at(i)), t.pass.at(i) / t.baseline.at(i),
-                        t.indicatorShown[i], o.rounds);
+            std::printf("%10s %14.3f %14.3f %14.3f %10.3f %10.3f %10d of %d\n",
+                        grouped(sizes[i]).c_str(), ms(t.baseline.at(i)), ms(t.inFolder.at(i)),
+                        ms(t.pass.at(i)), t.pass.at(i) / t.baseline.at(i),
+                        t.pass.at(i) / t.inFolder.at(i), t.indicatorShown[i], o.rounds);
         std::printf("\n");
         std::fflush(stdout);
     }

@@ -39,6 +39,16 @@ long long renameLoop(const PathPairs& pairs) {
     return renamed;
 }
 
+long long renameLoopInFolder(const std::string& folder, const PathPairs& names) {
+    const int fd = open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return 0;
+    long long renamed = 0;
+    for (const auto& [from, to] : names)
+        if (renameat2(fd, from.c_str(), fd, to.c_str(), RENAME_NOREPLACE) == 0) ++renamed;
+    close(fd);
+    return renamed;
+}
+
 long long existing(const std::vector<std::string>& paths) {
     long long count = 0;
     struct stat info;

@@ -18,6 +18,10 @@ void removeFolder(const std::string& folder);
 // renameat2(RENAME_NOREPLACE) for each pair, in order, nothing else; returns how many succeeded.
 long long renameLoop(const PathPairs& pairs);
 
+// The same loop by names in `folder`, held open by a descriptor, as the pass renames: no path
+// is looked up beyond the name itself.
+long long renameLoopInFolder(const std::string& folder, const PathPairs& names);
+
 // How many of `paths` exist.
 long long existing(const std::vector<std::string>& paths);
 

@@ -8,6 +8,7 @@ State& programState() {
 }
 
 void exitRoutine(State& state) {
+    state.pickedFolder.reset();
     state.newNames.release();
     state.currentFiles.release();
     state.extensionText.reset();

@@ -21,19 +21,25 @@ bool renameWithoutReplacing(const std::string& from, const std::string& to);
 // The renames made while a batch lives (a pass) share what they learn of each folder's file
 // system, so that they ask it once: on Linux and macOS, whether it makes hard links where one was
 // refused (file_rename_posix.cpp). Batches may nest; the answers go with the outermost.
+// On Windows they read the system's long-path setting once.
 class RenameBatch {
   public:
-#ifdef _WIN32
-    RenameBatch() = default;  // the renames on Windows ask the file system nothing
-#else
     RenameBatch();
     ~RenameBatch();
-#endif
     RenameBatch(const RenameBatch&) = delete;
     RenameBatch& operator=(const RenameBatch&) = delete;
 };
 
-#ifndef _WIN32
+#ifdef _WIN32
+// Whether Windows' long paths are on (LongPathsEnabled under
+// HKLM\SYSTEM\CurrentControlSet\Control\FileSystem is 1). While they are off, Explorer and most
+// programs cannot open a path of 260 characters or more, so a rename that would take a path from
+// under 260 characters to 260 or more fails; a path that is already longer renames as any other.
+bool systemLongPathsSetting();
+using LongPathsSetting = bool (*)();
+// Puts `setting` in place of the system's and returns the one that was in place.
+LongPathsSetting replaceLongPathsSetting(LongPathsSetting setting);
+#else
 // What the rename needs to know of a directory entry.
 struct FileStatus {
     mode_t mode = 0;  // type and permission bits, as in st_mode

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -16,6 +17,7 @@
 #endif
 
 #include "platform/file_rename.h"
+#include "platform/held_folder.h"
 
 namespace brelquin {
 namespace {
@@ -239,10 +241,18 @@ std::optional<bool> linksMade(const Place& to, const FileStatus& reservation) {
         if (calls.link(to.folder, to.name.c_str(), to.folder, probe.c_str()) == 0) {
             // Removed only while it is still the reservation or what the new name holds now.
             FileStatus linked, now;
-            if (calls.status(to.folder, probe.c_str(), &linked) == 0 &&
-                (sameFile(linked, reservation) ||
-                 (calls.status(to.folder, to.name.c_str(), &now) == 0 && sameFile(linked, now))))
-                calls.unlink(to.folder, probe.c_str());
+            if (calls.status(to.folder, probe.c_str(), &linked) != 0) return true;
+            const bool ours = sameFile(linked, reservation);
+            if (!ours &&
+                !(calls.status(to.folder, to.name.c_str(), &now) == 0 && sameFile(linked, now)))
+                return true;
+            if (calls.unlink(to.folder, probe.c_str()) == 0 || !ours) return true;
+            // With its second name the reservation no longer passes as the rename's own, so its
+            // clean-up would leave it under the new name: the new name goes now, then the probe's
+            // name once more.
+            if (calls.status(to.folder, to.name.c_str(), &now) == 0 && sameFile(now, reservation))
+                calls.unlink(to.folder, to.name.c_str());
+            calls.unlink(to.folder, probe.c_str());
             return true;
         }
         if (errno == EEXIST) continue;  // another file has that name: try the next one
@@ -352,6 +362,43 @@ bool renameInTwoSteps(const Place& from, const Place& to, const FileStatus& file
     return renameOntoReservation(from, to);
 }
 
+// Paths the rename takes: a path with a zero byte would name another file than the text shows,
+// and one that is empty or ends in '/' has no last name, so it names no file.
+bool takesAsPath(const std::string& path) {
+    if (path.find('\0') != std::string::npos) return false;
+    if (path.empty() || path.back() == '/') {
+        errno = ENOENT;
+        return false;
+    }
+    return true;
+}
+
+// The name of `path` where the path lies directly in the folder whose path and '/' are `prefix`.
+std::optional<std::string> nameIn(const std::string& prefix, const std::string& path) {
+    if (path.size() <= prefix.size() || path.compare(0, prefix.size(), prefix) != 0)
+        return std::nullopt;
+    std::string name = path.substr(prefix.size());
+    if (name.find('/') != std::string::npos) return std::nullopt;
+    return name;
+}
+
+bool renameEntry(const Place& source, const Place& target, bool samePath) {
+    // Anything else put at the path since the file was picked is not the picked file.
+    FileStatus file;
+    if (calls.status(source.folder, source.name.c_str(), &file) != 0) return false;
+    if (!isFileOrLink(file)) {
+        errno = EINVAL;
+        return false;
+    }
+    // The no-replace rename answers EEXIST for a file's own path.
+    if (samePath) return true;
+    if (calls.renameNoReplace(source.folder, source.name.c_str(), target.folder,
+                              target.name.c_str()) == 0)
+        return true;
+    if (!flagRefused(errno)) return false;
+    return renameInTwoSteps(source, target, file);
+}
+
 }  // namespace
 
 RenameBatch::RenameBatch() {
@@ -373,13 +420,7 @@ RenameSystemCalls replaceRenameCalls(RenameSystemCalls replacement) {
 }
 
 bool renameWithoutReplacing(const std::string& from, const std::string& to) {
-    // A path with a zero byte would name another file than the text shows.
-    if (from.find('\0') != std::string::npos || to.find('\0') != std::string::npos) return false;
-    // A path that is empty or ends in '/' has no last name, so it names no file.
-    if (from.empty() || from.back() == '/' || to.empty() || to.back() == '/') {
-        errno = ENOENT;
-        return false;
-    }
+    if (!takesAsPath(from) || !takesAsPath(to)) return false;
     Folder fromFolder, toFolder;
     const std::optional<Place> source = placeOf(from, fromFolder);
     if (!source) return false;
@@ -390,21 +431,36 @@ bool renameWithoutReplacing(const std::string& from, const std::string& to) {
     else
         target = placeOf(to, toFolder);
     if (!target) return false;
+    return renameEntry(*source, *target, from == to);
+}
 
-    // Anything else put at the path since the file was picked is not the picked file.
-    FileStatus file;
-    if (calls.status(source->folder, source->name.c_str(), &file) != 0) return false;
-    if (!isFileOrLink(file)) {
-        errno = EINVAL;
+struct HeldFolder::Handle {
+    Folder folder;
+};
+
+HeldFolder::HeldFolder(std::string prefix, std::unique_ptr<Handle> handle)
+    : prefix_(std::move(prefix)), handle_(std::move(handle)) {}
+
+HeldFolder::~HeldFolder() = default;
+
+std::unique_ptr<HeldFolder> HeldFolder::hold(const std::string& path) {
+    if (path.empty() || path.find('\0') != std::string::npos) return nullptr;
+    auto handle = std::make_unique<Handle>();
+    handle->folder.adopt(openFolder(path));
+    if (handle->folder.fd() < 0) return nullptr;
+    const std::string prefix = path.back() == '/' ? path : path + '/';
+    return std::unique_ptr<HeldFolder>(new HeldFolder(prefix, std::move(handle)));
+}
+
+bool HeldFolder::rename(const std::string& from, const std::string& to) const {
+    const std::optional<std::string> fromName = nameIn(prefix_, from);
+    const std::optional<std::string> toName = nameIn(prefix_, to);
+    if (!fromName || !toName || !takesAsPath(from) || !takesAsPath(to)) {
+        errno = ENOENT;
         return false;
     }
-    // The no-replace rename answers EEXIST for a file's own path.
-    if (from == to) return true;
-    if (calls.renameNoReplace(source->folder, source->name.c_str(), target->folder,
-                              target->name.c_str()) == 0)
-        return true;
-    if (!flagRefused(errno)) return false;
-    return renameInTwoSteps(*source, *target, file);
+    const int fd = handle_->folder.fd();
+    return renameEntry(Place{fd, *fromName, "."}, Place{fd, *toName, "."}, from == to);
 }
 
 }  // namespace brelquin

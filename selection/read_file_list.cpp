@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "selection/picked_folder.h"
+
 namespace brelquin {
 
 std::string filterText(std::string_view extension) {
@@ -19,6 +21,8 @@ void readFileList(Units& units, State& state, Dialogs& dialogs) {
     units.编辑框3.setText(filterText(textOf(state.extensionText)));
     units.标签4.setCaption(concat({".", textOf(state.extensionText)}));
 
+    // No folder is held while the dialog is open, where the user may move or delete it.
+    state.pickedFolder.reset();
     std::vector<PickedFile> picked = dialogs.openFiles("请选择要整理的文件", units.编辑框3.text(),
                                                        0, state.folderText.value_or(""));
     std::vector<std::string> paths;
@@ -29,6 +33,7 @@ void readFileList(Units& units, State& state, Dialogs& dialogs) {
         if (!file.renamable) state.unrenamable.push_back(static_cast<long long>(paths.size()));
     }
     state.currentFiles = TextList(std::move(paths));
+    holdPickedFolder(state);
 
     const long long n = entryCount(state.currentFiles);
     units.标签2.setCaption(concat({std::to_string(n), "个文件"}));

@@ -23,6 +23,7 @@
 #include "frontends/win32/win32_dialogs.h"
 #include "renaming/rename_pass.h"
 #include "renaming/rename_preview.h"
+#include "selection/picked_folder.h"
 
 namespace brelquin::bench {
 namespace {
@@ -127,6 +128,7 @@ double pass(const Case& c, const std::wstring& folder, MainWindow& window, Bench
     window.units().日志框.setText("");
     dialogs.messages.clear();
     createFiles(folder, c.names);
+    holdPickedFolder(state);  // as the read holds the folder of its files
     const double time = seconds([&] { renamePass(window.units(), state, dialogs); });
     if (dialogs.messages != std::vector<std::string>{"整理完成！"} ||
         window.units().日志框.text().find("错误：") != std::string::npos ||

@@ -29,6 +29,7 @@ struct FileSystem {
     int takenTimes = 0;                // so many links of other files fail with EEXIST first
     int otherError = 0;                // when not 0, links of other files fail with it
     uid_t user = geteuid();
+    int probeUnlinkRefusals = 0;  // so many unlinks of the rename's own asking name fail first
     int refusedLinks = 0, otherLinks = 0;
 } fileSystem;
 
@@ -50,6 +51,14 @@ int standInLink(int fromFolder, const char* from, int toFolder, const char* to) 
     if (errno != 0) return -1;
     return kSystem.link(fromFolder, from, toFolder, to);
 }
+int standInUnlink(int folder, const char* name) {
+    if (lastName(name).starts_with(".brelquin-link-test-") &&
+        fileSystem.probeUnlinkRefusals-- > 0) {
+        errno = EBUSY;
+        return -1;
+    }
+    return kSystem.unlink(folder, name);
+}
 uid_t standInUser() {
     return fileSystem.user;
 }
@@ -61,6 +70,7 @@ class LinkRefusal : public ::testing::Test {
         RenameSystemCalls calls = kSystem;
         calls.renameNoReplace = refusedFlag;
         calls.link = standInLink;
+        calls.unlink = standInUnlink;
         calls.effectiveUser = standInUser;
         previous = replaceRenameCalls(calls);
     }
@@ -80,6 +90,8 @@ TEST_F(LinkRefusal, FailsTheFileWhereTheFileSystemMakesLinks) {
         int asked;  // links of a file of the rename's own
     } cases[] = {
         {"links made, this file's refused", [](FileSystem&) {}, false, 1},
+        {"links made, the asking name's unlink refused once",
+         [](FileSystem& fs) { fs.probeUnlinkRefusals = 1; }, false, 1},
         {"no links at all", [](FileSystem& fs) { fs.makesLinks = false; }, true, 1},
         {"links not supported", [](FileSystem& fs) { fs.otherError = ENOTSUP; }, true, 1},
         {"the first name to ask with taken", [](FileSystem& fs) { fs.takenTimes = 1; }, false, 2},

@@ -1,15 +1,18 @@
 // The no-replace rename on the system's own file system, the same cases on every system: a fresh
 // folder with files of known contents, one rename by the full paths that the program passes, and
 // everything in the folder afterwards. Every case again in a folder far deeper than the 260
-// characters of a plain Windows path.
+// characters of a plain Windows path, and every case both by the full paths alone and inside the
+// folder held as the pass holds it.
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/path_separator.h"
 #include "platform/file_rename.h"
+#include "platform/held_folder.h"
 #include "support/temp_folder.h"
 
 namespace brelquin::test {
@@ -87,10 +90,12 @@ std::string deepFolderName() {
 struct RenameWhere {
     RenameCase rename;
     bool deep;
+    bool held;  // inside the held folder
 };
 
 void PrintTo(const RenameWhere& where, std::ostream* out) {
-    *out << where.rename.title << (where.deep ? " in a deep folder" : "");
+    *out << where.rename.title << (where.deep ? " in a deep folder" : "")
+         << (where.held ? " held" : "");
 }
 
 class RenameCases : public ::testing::TestWithParam<RenameWhere> {};
@@ -112,21 +117,29 @@ TEST_P(RenameCases, RenamesOnlyOntoAFreeNameAndKeepsEveryOtherFile) {
     ASSERT_EQ(folder.tree(), std::vector<std::string>(c.before.begin(), c.before.end()));
 
     const std::string prefix = folder.utf8Path() + kPathSeparator;
-    EXPECT_EQ(renameWithoutReplacing(prefix + c.from, prefix + c.to), c.renamed);
+    if (GetParam().held) {
+        const std::unique_ptr<HeldFolder> held = HeldFolder::hold(folder.utf8Path());
+        ASSERT_NE(held, nullptr);
+        EXPECT_EQ(held->rename(prefix + c.from, prefix + c.to), c.renamed);
+    } else {
+        EXPECT_EQ(renameWithoutReplacing(prefix + c.from, prefix + c.to), c.renamed);
+    }
     EXPECT_EQ(folder.tree(), c.after);
 }
 
 std::vector<RenameWhere> everyCaseInBothFolders() {
     std::vector<RenameWhere> all;
-    for (const bool deep : {false, true})
-        for (const RenameCase& c : kCases) all.push_back({c, deep});
+    for (const bool held : {false, true})
+        for (const bool deep : {false, true})
+            for (const RenameCase& c : kCases) all.push_back({c, deep, held});
     return all;
 }
 
 INSTANTIATE_TEST_SUITE_P(, RenameCases, ::testing::ValuesIn(everyCaseInBothFolders()),
                          [](const ::testing::TestParamInfo<RenameWhere>& info) {
                              return std::string(info.param.rename.title) +
-                                    (info.param.deep ? "InADeepFolder" : "");
+                                    (info.param.deep ? "InADeepFolder" : "") +
+                                    (info.param.held ? "Held" : "");
                          });
 
 }  // namespace

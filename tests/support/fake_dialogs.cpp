@@ -13,11 +13,16 @@ T take(std::deque<T>& answers) {
 
 class RecordedProgress : public Progress {
   public:
-    explicit RecordedProgress(ProgressRun& run) : run_(run) {}
-    void step(long long i, std::string_view item) override { run_.steps.emplace_back(i, item); }
+    RecordedProgress(ProgressRun& run, const std::function<void(long long)>& atStep)
+        : run_(run), atStep_(atStep) {}
+    void step(long long i, std::string_view item) override {
+        run_.steps.emplace_back(i, item);
+        atStep_(i);
+    }
 
   private:
     ProgressRun& run_;
+    const std::function<void(long long)>& atStep_;
 };
 
 }  // namespace
@@ -56,7 +61,7 @@ std::unique_ptr<Progress> FakeDialogs::progress(std::string_view title, long lon
     // A deque: the run that a recorder refers to stays where it is when another one is added.
     progressRuns.push_back({std::string(title), total, {}});
     if (realProgress) return realProgress(title, total);
-    return std::make_unique<RecordedProgress>(progressRuns.back());
+    return std::make_unique<RecordedProgress>(progressRuns.back(), atProgressStep);
 }
 
 }  // namespace brelquin::test

@@ -69,6 +69,8 @@ class FakeDialogs : public Dialogs {
     std::function<void()> whileFolderDialogOpen = [] {};
     std::function<void()> whileOpenFileDialogOpen = [] {};
     std::function<void()> whileMessageBoxOpen = [] {};
+    // Run at each step of a progress indicator, before the step's work: a pause in the pass.
+    std::function<void(long long step)> atProgressStep = [](long long) {};
 
     // When set, the indicator that the action gets (a front end's own, shown as the user sees
     // it); the run is recorded all the same, without its steps.

@@ -10,6 +10,7 @@
 
 #include "core/state.h"
 #include "core/text_list.h"
+#include "selection/picked_folder.h"
 #include "support/fake_dialogs.h"
 #include "support/temp_folder.h"
 
@@ -35,6 +36,7 @@ class RenamePassWith : public Base {
     // The state that a read and a preview leave behind, then a click on 按钮4.
     void runPass(TextList current, TextList next) {
         this->state.currentFiles = std::move(current);
+        holdPickedFolder(this->state);
         this->state.newNames = std::move(next);
         this->units().编辑框3.setText(kFilterText);
         this->units().编辑框4.setText("preview\r\n");

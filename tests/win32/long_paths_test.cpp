@@ -22,9 +22,11 @@ TEST(LongPathForm, EveryFullPathGetsTheFormThatTakesAnyLength) {
     } cases[] = {
         {L"C:\\相片\\a.jpg", L"\\\\?\\C:\\相片\\a.jpg"},
         {deep, L"\\\\?\\" + deep},
-        // The prefix turns off the system's own clean-up, so it is done first.
-        {L"C:/相片/a.jpg", L"\\\\?\\C:\\相片\\a.jpg"},
-        {L"C:\\相片\\.\\旧\\..\\a.jpg", L"\\\\?\\C:\\相片\\a.jpg"},
+        // Names by their exact characters: nothing trimmed, collapsed or mapped.
+        {L"C:\\相片\\a.jpg.", L"\\\\?\\C:\\相片\\a.jpg."},
+        {L"C:\\相片\\a.jpg ", L"\\\\?\\C:\\相片\\a.jpg "},
+        {L"C:\\相片\\.\\旧\\..\\a.jpg", L"\\\\?\\C:\\相片\\.\\旧\\..\\a.jpg"},
+        {L"C:\\相片\\NUL", L"\\\\?\\C:\\相片\\NUL"},
         {L"\\\\server\\share\\相片\\a.jpg", L"\\\\?\\UNC\\server\\share\\相片\\a.jpg"},
         {L"\\\\?\\C:\\相片\\a.jpg", L"\\\\?\\C:\\相片\\a.jpg"},
         {L"\\\\?\\UNC\\server\\share\\a.jpg", L"\\\\?\\UNC\\server\\share\\a.jpg"},

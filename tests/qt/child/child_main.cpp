@@ -65,6 +65,7 @@
 #include "frontends/qt/main_window.h"
 #include "frontends/qt/startup.h"
 #include "platform/file_rename.h"
+#include "selection/picked_folder.h"
 
 namespace {
 
@@ -262,6 +263,7 @@ void run() {
         next.push_back((folder + QStringLiteral("/%1.jpg").arg(i + 1)).toStdString());
     }
     state.currentFiles = brelquin::TextList(current);
+    brelquin::holdPickedFolder(state);
     state.newNames = brelquin::TextList(next);
     units.按钮4.setDisabled(false);
 
