@@ -16,6 +16,7 @@
 #include "frontends/qt/busy_cursor.h"
 #include "frontends/qt/folder_entries.h"
 #include "frontends/qt/no_extension_view.h"
+#include "frontends/qt/selected_rows.h"
 #include "frontends/qt/selection_checks.h"
 #include "frontends/qt/typed_names.h"
 
@@ -112,12 +113,14 @@ std::vector<OpenFilesDialog::Pick> OpenFilesDialog::picks(const QString& text, b
             pick(path);
         return picks;
     }
-    const QModelIndexList rows = list->selectionModel()->selectedRows();
-    picks.reserve(static_cast<std::size_t>(rows.size()));
+    qsizetype most = 0;  // the rows of the selection's ranges, some perhaps twice
+    for (const QItemSelectionRange& range : list->selectionModel()->selection())
+        most += range.height();
+    picks.reserve(static_cast<std::size_t>(most));
     const auto* proxy = proxyModel();
     const auto* files = findChild<QFileSystemModel*>(QStringLiteral("qt_filesystem_model"));
     QModelIndex folder;
-    for (const QModelIndex& row : rows) {
+    forEachSelectedRow(*list->selectionModel(), [&](const QModelIndex& row) {
         if (picks.empty() || row.parent() != folder) {
             // The first of a folder as Qt gives it; the folder's part is shared by the others.
             folder = row.parent();
@@ -128,7 +131,7 @@ std::vector<OpenFilesDialog::Pick> OpenFilesDialog::picks(const QString& text, b
         }
         picks.back().listed = files != nullptr;
         picks.back().isFolder = files && files->isDir(proxy ? proxy->mapToSource(row) : row);
-    }
+    });
     return picks;
 }
 
