@@ -9,14 +9,17 @@
 // entries, as every read through a real dialog does. (g) types a name into Qt's own dialog at the
 // same sizes, key to screen, the program's dialog against a bare QFileDialog. (h) reads the
 // largest of them through Qt's own dialog with Qt's accessibility bridge off and on, a screen
-// reader's listeners on the accessibility bus.
+// reader's listeners on the accessibility bus. (i) reads 1,000,000 files through Qt's own dialog
+// against 100,000, each beside the peak of a bare dialog that has listed the folder.
 //
 //   brelquin_bench [--sizes 1000,10000,100000] [--rounds R] [--steps abcdf] [--dir FOLDER]
 //                  [--fresh-memory] [--dialog-sizes 2000,20000,100000] [--qt-dialog]
-//                  [--settle SECONDS]
+//                  [--settle SECONDS] [--large-dialog-size 1000000]
 //   brelquin_bench --peak-memory N     (one read and preview of N entries; prints ru_maxrss)
 //   brelquin_bench [--qt-dialog] --dialog-read FOLDER N SETTLE bare|program
 //                                      (one read through a dialog; prints seconds, files, VmHWM)
+//   brelquin_bench --dialog-list FOLDER N SETTLE
+//                                      (a bare dialog lists a folder; prints seconds, VmHWM)
 //   brelquin_bench --typing FOLDER N SETTLE bare|program
 //                                      (one name typed into Qt's own dialog; prints each key's
 //                                      seconds, then whether the name selected its file)
@@ -274,6 +277,14 @@ int dialogReadChild(const std::string& folder, int n, double settle, bool bare) 
     return 0;
 }
 
+// (i), in the child process: a bare dialog lists the folder. Prints the seconds and VmHWM in KiB.
+int dialogListChild(const std::string& folder, int n, double settle) {
+    const double listed = listThroughPlainDialog(folder, n, settle);
+    if (listed < 0) return 1;
+    std::printf("%.6f %lld\n", listed, highWaterKb());
+    return 0;
+}
+
 // (g), in the child process: one name typed into Qt's own dialog.
 int typingChild(const std::string& folder, int n, double settle, bool bare) {
     const Typing t = typeIntoDialog(folder, n, settle, bare);
@@ -310,6 +321,8 @@ struct Options {
     bool qtDialog = false;
     double settle = -1;  // seconds for the desktop's dialog to list the folder; < 0: by size
     int rounds = 7;
+    int largeDialogSize = 1'000'000;  // (i)
+    int largeRounds = 3;
     std::string steps = "abcdf";
     std::string dir;
     bool keepHeap = true;
@@ -475,6 +488,56 @@ void accessibilityReads(const Options& o, const std::string& base) {
     std::fflush(stdout);
 }
 
+// The peak of a bare QFileDialog that has listed the folder, in a process of its own, in KiB.
+long long listingPeakKb(const std::string& folder, int n, double settle) {
+    const std::optional<std::string> text = runChild(
+        "/proc/self/exe", {"--dialog-list", folder, std::to_string(n), std::to_string(settle)});
+    double seconds = 0;
+    long long kb = -1;
+    if (!text || std::sscanf(text->c_str(), "%lf %lld", &seconds, &kb) != 2)
+        fail("the bare dialog's listing failed");
+    return kb;
+}
+
+// (i) The program's read through Qt's own dialog at `large` files against its read at a tenth of
+// them in the same run (10 for linear growth): a bare dialog cannot be the baseline there, as its
+// own Ctrl+A grows with the square of the files. Each peak beside that of a bare QFileDialog that
+// has only listed the same folder.
+void largeReads(const Options& o, const std::string& base) {
+    const int large = o.largeDialogSize, small = large / 10;
+    std::printf(
+        "(i) read list through Qt's own dialog (as in e) of %s files against %s, each beside a "
+        "bare QFileDialog that has listed the same folder (its peak resident size); medians of "
+        "%d reads\n",
+        grouped(large).c_str(), grouped(small).c_str(), o.largeRounds);
+    std::printf("%10s %12s %8s %14s %12s %8s\n", "n", "read ms", "÷ n/10", "listed MiB",
+                "read MiB", "− listed");
+    std::fflush(stdout);
+    double previous = 0;
+    for (int n : {small, large}) {
+        const std::string folder = base + "/大量" + std::to_string(n);
+        createFiles(folder, dialogNames(n));
+        const double settle = o.settle >= 0 ? o.settle : 1.0 + n / 10000.0;
+        const long long listedKb = listingPeakKb(folder, n, settle);
+        std::vector<double> times;
+        long long peakKb = 0;
+        for (int r = 0; r < o.largeRounds; ++r) {
+            const ChildRead read = readInChild(o, folder, n, settle, false);
+            if (read.read.read != n) fail("the large read did not read every file");
+            times.push_back(read.read.seconds);
+            peakKb = std::max(peakKb, read.peakKb);
+        }
+        removeFolder(folder);
+        char growthText[16] = "—";
+        if (previous > 0) std::snprintf(growthText, sizeof growthText, "%.1f", median(times) / previous);
+        previous = median(times);
+        std::printf("%10s %12.1f %8s %14.1f %12.1f %8.1f\n", grouped(n).c_str(), ms(median(times)),
+                    growthText, listedKb / 1024.0, peakKb / 1024.0, (peakKb - listedKb) / 1024.0);
+        std::fflush(stdout);
+    }
+    std::printf("\n");
+}
+
 // (f) The paths of a folder matched back to its entries' bytes, against a bare read of it.
 void matching(const Options& o, const std::string& base) {
     std::printf(
@@ -556,6 +619,7 @@ void report(const Options& o, const std::string& folder) {
     if (o.wanted('f')) matching(o, base);
     if (o.wanted('g')) typing(o, base);
     if (o.wanted('h')) accessibilityReads(o, base);
+    if (o.wanted('i')) largeReads(o, base);
 }
 
 std::vector<int> parseSizes(const char* text) {
@@ -607,6 +671,11 @@ int main(int argc, char** argv) {
             const std::string folder = argv[i + 1];
             return dialogReadChild(folder, std::atoi(argv[i + 2]), std::atof(argv[i + 3]),
                                    std::strcmp(argv[i + 4], "bare") == 0);
+        } else if (arg == "--dialog-list" && i + 3 < argc) {
+            QApplication app(argc, argv);
+            return dialogListChild(argv[i + 1], std::atoi(argv[i + 2]), std::atof(argv[i + 3]));
+        } else if (arg == "--large-dialog-size" && i + 1 < argc) {
+            o.largeDialogSize = std::max(10, std::atoi(argv[++i]));
         } else if (arg == "--typing" && i + 4 < argc) {
             QApplication app(argc, argv);
             return typingChild(argv[i + 1], std::atoi(argv[i + 2]), std::atof(argv[i + 3]),
@@ -625,7 +694,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr,
                          "usage: %s [--sizes 1000,10000,100000] [--rounds R] [--steps abcdf] "
                          "[--dir FOLDER] [--fresh-memory] [--dialog-sizes 2000,20000,100000] "
-                         "[--qt-dialog] [--settle SECONDS]\n",
+                         "[--qt-dialog] [--settle SECONDS] [--large-dialog-size N]\n",
                          argv[0]);
             return 2;
         }

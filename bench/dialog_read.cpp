@@ -159,4 +159,17 @@ DialogRead readThroughPlainDialog(const std::string& folder, int n, double settl
     return answer.result(dialog.selectedFiles().size());
 }
 
+double listThroughPlainDialog(const std::string& folder, int n, double settleSeconds) {
+    QFileDialog dialog(nullptr, QStringLiteral("请选择要整理的文件"),
+                       QString::fromStdString(folder), QStringLiteral("jpg文件 (*.[jJ][pP][gG])"));
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    const Clock::time_point start = Clock::now();
+    dialog.show();
+    if (!QTest::qWaitFor([&] { return listsAll(dialog, n); }, 600'000)) return -1;
+    const double listed = std::chrono::duration<double>(Clock::now() - start).count();
+    waitUntilStill(dialog, settleSeconds);
+    dialog.reject();
+    return listed;
+}
+
 }  // namespace brelquin::bench

@@ -28,4 +28,9 @@ DialogRead readThroughDialog(const std::string& folder, int n, double settleSeco
 // way, timed until it has returned its selectedFiles(); no window, none of the program's code.
 DialogRead readThroughPlainDialog(const std::string& folder, int n, double settleSeconds);
 
+// A bare QFileDialog on the same folder that lists it and is then cancelled, once it lists the `n`
+// files and its model has been still for a second (at most `settleSeconds`): the memory that Qt's
+// own dialog takes for the folder, without a selection. Returns the seconds until it listed them.
+double listThroughPlainDialog(const std::string& folder, int n, double settleSeconds);
+
 }  // namespace brelquin::bench

@@ -50,20 +50,16 @@ TEST(SelectedRows, GivesTheRowsThatQtGivesInQtsOrder) {
         {"a row toggled off within everything",
          {{{0, 0}, {5, 2}}, {{2, 0}, {2, 0}, toggle}},
          {0, 1, 3, 4, 5}},
-        {"rows deselected from everything",
-         {{{0, 0}, {5, 2}}, {{1, 0}, {4, 0}, deselect}},
-         {0, 5}},
+        {"rows deselected from everything", {{{0, 0}, {5, 2}}, {{1, 0}, {4, 0}, deselect}}, {0, 5}},
         {"a row with one column unselected is not whole", {{{0, 0}, {3, 1}}}, {}},
-        {"a row whole only from two narrower ranges",
-         {{{1, 0}, {2, 1}}, {{2, 2}, {3, 2}}},
-         {2}},
+        {"a row whole only from two narrower ranges", {{{1, 0}, {2, 1}}, {{2, 2}, {3, 2}}}, {2}},
     };
     for (const auto& c : cases) {
         QStandardItemModel model(6, 3);
         QItemSelectionModel selections(&model);
         for (const Select& s : c.steps)
             selections.select(QItemSelection(model.index(s.from.row, s.from.column),
-                                              model.index(s.to.row, s.to.column)),
+                                             model.index(s.to.row, s.to.column)),
                               s.how);
         QModelIndexList walked;
         forEachSelectedRow(selections, [&](const QModelIndex& row) { walked << row; });
