@@ -510,8 +510,8 @@ void largeReads(const Options& o, const std::string& base) {
         "bare QFileDialog that has listed the same folder (its peak resident size); medians of "
         "%d reads\n",
         grouped(large).c_str(), grouped(small).c_str(), o.largeRounds);
-    std::printf("%10s %12s %8s %14s %12s %8s\n", "n", "read ms", "÷ n/10", "listed MiB",
-                "read MiB", "− listed");
+    std::printf("%10s %12s %8s %14s %12s %8s\n", "n", "read ms", "÷ n/10", "listed MiB", "read MiB",
+                "− listed");
     std::fflush(stdout);
     double previous = 0;
     for (int n : {small, large}) {
@@ -529,7 +529,8 @@ void largeReads(const Options& o, const std::string& base) {
         }
         removeFolder(folder);
         char growthText[16] = "—";
-        if (previous > 0) std::snprintf(growthText, sizeof growthText, "%.1f", median(times) / previous);
+        if (previous > 0)
+            std::snprintf(growthText, sizeof growthText, "%.1f", median(times) / previous);
         previous = median(times);
         std::printf("%10s %12.1f %8s %14.1f %12.1f %8.1f\n", grouped(n).c_str(), ms(median(times)),
                     growthText, listedKb / 1024.0, peakKb / 1024.0, (peakKb - listedKb) / 1024.0);
