@@ -14,8 +14,8 @@
 #include <optional>
 
 #include "frontends/qt/busy_cursor.h"
+#include "frontends/qt/file_type_filter_model.h"
 #include "frontends/qt/folder_entries.h"
-#include "frontends/qt/no_extension_view.h"
 #include "frontends/qt/selected_rows.h"
 #include "frontends/qt/selection_checks.h"
 #include "frontends/qt/typed_names.h"
@@ -48,7 +48,7 @@ OpenFilesDialog::OpenFilesDialog(QWidget* parent, const QString& title, const QS
     // Qt's own dialog, before it is first shown (the desktop's dialog lists by its own rules).
     const bool ownDialog = testOption(QFileDialog::DontUseNativeDialog) ||
                            QCoreApplication::testAttribute(Qt::AA_DontUseNativeDialogs);
-    if (ownDialog) useNoExtensionView();
+    if (ownDialog) useFileTypeFilterModel();
     QStringList qtFilters;
     for (const NameFilter& f : filters_) qtFilters << f.qtFilter;
     // The list of types shows the descriptions alone, not the case-blind patterns.
@@ -59,19 +59,19 @@ OpenFilesDialog::OpenFilesDialog(QWidget* parent, const QString& title, const QS
     selectNameFilter(chosen);
 }
 
-void OpenFilesDialog::useNoExtensionView() {
+void OpenFilesDialog::useFileTypeFilterModel() {
     if (std::none_of(filters_.begin(), filters_.end(),
                      [](const NameFilter& f) { return f.viewMatches; }))
         return;
-    view_ = new NoExtensionView(this);
-    setProxyModel(view_);
+    typeFilter_ = new FileTypeFilterModel(this);
+    setProxyModel(typeFilter_);
 }
 
 void OpenFilesDialog::useFilter(int index) {
-    if (!view_) return;
-    view_->useFilter(index >= 0 && static_cast<std::size_t>(index) < filters_.size()
-                         ? filters_[static_cast<std::size_t>(index)]
-                         : NameFilter{});
+    if (!typeFilter_) return;
+    typeFilter_->useFilter(index >= 0 && static_cast<std::size_t>(index) < filters_.size()
+                               ? filters_[static_cast<std::size_t>(index)]
+                               : NameFilter{});
 }
 
 void OpenFilesDialog::showEvent(QShowEvent* event) {
@@ -84,10 +84,10 @@ void OpenFilesDialog::showEvent(QShowEvent* event) {
     const auto typed = [this](const QString& text) { typedText_ = text; };
     connect(field, &QLineEdit::textEdited, this, typed);
     // Qt's own dialog where no native one was asked against but none is offered either.
-    if (!view_) useNoExtensionView();
+    if (!typeFilter_) useFileTypeFilterModel();
     // Without Qt's connections found, only keys and input methods count as typing.
     checkSelectionsInLinearTime(*this, typed);
-    if (view_) {
+    if (typeFilter_) {
         // The list of types shows descriptions only; its position names the type.
         if (auto* types = findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) {
             connect(types, &QComboBox::currentIndexChanged, this,

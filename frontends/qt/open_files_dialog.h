@@ -5,7 +5,7 @@
 //   that the file type does not list (Qt keeps only the names that its list shows);
 // - each chosen file is found again among its folder's entries by its bytes (folder_entries.h),
 //   so that a name that is not valid UTF-8 never turns into another file;
-// - a file type for the files without an extension lists them (no_extension_view.h);
+// - a file type that Qt's patterns cannot say lists its files (file_type_filter_model.h);
 // - a large choice shows the wait cursor (busy_cursor.h), and Qt's checks of the selection take
 //   linear time (selection_checks.h).
 
@@ -18,7 +18,7 @@
 
 namespace brelquin {
 
-class NoExtensionView;
+class FileTypeFilterModel;
 
 class OpenFilesDialog : public QFileDialog {
   public:
@@ -41,14 +41,14 @@ class OpenFilesDialog : public QFileDialog {
         bool isFolder = false;
     };
     std::vector<Pick> picks(const QString& text, bool typed) const;
-    // Lists the files without an extension for such a type, where one is among the filters.
-    void useNoExtensionView();
+    // Lists the files of a type that Qt's patterns cannot say, where one is among the filters.
+    void useFileTypeFilterModel();
     void useFilter(int index);
     // The wait cursor once the widgets exist (they are made when the dialog is first shown).
     void showEvent(QShowEvent* event) override;
 
     std::vector<NameFilter> filters_;
-    NoExtensionView* view_ = nullptr;
+    FileTypeFilterModel* typeFilter_ = nullptr;
     QString typedText_;  // the name field's text as the user last edited it
     bool chosenHere_ = false;
     std::vector<std::string> chosen_;

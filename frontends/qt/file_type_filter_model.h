@@ -12,7 +12,7 @@
 
 namespace brelquin {
 
-class NoExtensionView : public QSortFilterProxyModel {
+class FileTypeFilterModel : public QSortFilterProxyModel {
   public:
     using QSortFilterProxyModel::QSortFilterProxyModel;
 
