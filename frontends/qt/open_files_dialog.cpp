@@ -17,7 +17,7 @@
 #include "frontends/qt/file_type_filter_model.h"
 #include "frontends/qt/folder_entries.h"
 #include "frontends/qt/selected_rows.h"
-#include "frontends/qt/selection_checks.h"
+#include "frontends/qt/selection_and_name_field.h"
 #include "frontends/qt/typed_names.h"
 
 namespace brelquin {
@@ -86,7 +86,7 @@ void OpenFilesDialog::showEvent(QShowEvent* event) {
     // Qt's own dialog where no native one was asked against but none is offered either.
     if (!typeFilter_) useFileTypeFilterModel();
     // Without Qt's connections found, only keys and input methods count as typing.
-    checkSelectionsInLinearTime(*this, typed);
+    takeOverSelectionAndNameField(*this, typed);
     if (typeFilter_) {
         // The list of types shows descriptions only; its position names the type.
         if (auto* types = findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) {

@@ -6,8 +6,8 @@
 // - each chosen file is found again among its folder's entries by its bytes (folder_entries.h),
 //   so that a name that is not valid UTF-8 never turns into another file;
 // - a file type that Qt's patterns cannot say lists its files (file_type_filter_model.h);
-// - a large choice shows the wait cursor (busy_cursor.h), and Qt's checks of the selection take
-//   linear time (selection_checks.h).
+// - a large choice shows the wait cursor (busy_cursor.h), and the dialog keeps its selection and
+//   its name field in step in linear time (selection_and_name_field.h).
 
 #include <QFileDialog>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "frontends/qt/selection_checks.h"
+#include "frontends/qt/selection_and_name_field.h"
 
 #include <QAbstractItemView>
 #include <QAbstractProxyModel>
@@ -21,11 +21,11 @@
 namespace brelquin {
 namespace {
 
-class SelectionChecks : public QObject {
+class SelectionAndNameField : public QObject {
   public:
-    SelectionChecks(QFileDialog& dialog, QLineEdit& field, QAbstractItemView& list,
-                    QFileSystemModel& files, QPushButton& open,
-                    std::function<void(const QString&)> edited)
+    SelectionAndNameField(QFileDialog& dialog, QLineEdit& field, QAbstractItemView& list,
+                          QFileSystemModel& files, QPushButton& open,
+                          std::function<void(const QString&)> edited)
         : QObject(&dialog),
           dialog_(dialog),
           field_(field),
@@ -241,7 +241,8 @@ class HiddenViewRests : public QObject {
 
 }  // namespace
 
-bool checkSelectionsInLinearTime(QFileDialog& dialog, std::function<void(const QString&)> edited) {
+bool takeOverSelectionAndNameField(QFileDialog& dialog,
+                                   std::function<void(const QString&)> edited) {
     auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     auto* list = dialog.findChild<QAbstractItemView*>(QStringLiteral("listView"));
     auto* files = dialog.findChild<QFileSystemModel*>(QStringLiteral("qt_filesystem_model"));
@@ -263,7 +264,7 @@ bool checkSelectionsInLinearTime(QFileDialog& dialog, std::function<void(const Q
     QObject::disconnect(field, SIGNAL(textChanged(QString)), &dialog,
                         SLOT(_q_autoCompleteFileName(QString)));
     QObject::disconnect(field, SIGNAL(textChanged(QString)), &dialog, SLOT(_q_updateOkButton()));
-    (new SelectionChecks(dialog, *field, *list, *files, *open, std::move(edited)))
+    (new SelectionAndNameField(dialog, *field, *list, *files, *open, std::move(edited)))
         ->connectAll(*selections);
     // The detail view repaints a changed selection from the place of its last row, which it
     // finds by adding up the heights of all rows above it, each laid out anew, unless it knows
