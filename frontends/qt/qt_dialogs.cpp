@@ -2,10 +2,10 @@
 #include <QDir>
 #include <QFileDialog>
 
-#include "frontends/qt/file_filter.h"
+#include "frontends/qt/file_dialog/file_filter.h"
+#include "frontends/qt/file_dialog/open_files_dialog.h"
 #include "frontends/qt/message_box.h"
 #include "frontends/qt/no_stored_settings.h"
-#include "frontends/qt/open_files_dialog.h"
 #include "frontends/qt/progress.h"
 #include "frontends/qt/qt_dialogs.h"
 

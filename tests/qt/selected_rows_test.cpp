@@ -1,6 +1,6 @@
 // The rows of a selection read in one walk, against Qt's own selectedRows() on the same selection.
 
-#include "frontends/qt/selected_rows.h"
+#include "frontends/qt/file_dialog/selected_rows.h"
 
 #include <gtest/gtest.h>
 

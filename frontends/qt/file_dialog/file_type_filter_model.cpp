@@ -1,4 +1,4 @@
-#include "frontends/qt/file_type_filter_model.h"
+#include "frontends/qt/file_dialog/file_type_filter_model.h"
 
 #include <QFileSystemModel>
 

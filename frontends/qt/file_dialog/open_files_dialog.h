@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "frontends/qt/file_filter.h"
+#include "frontends/qt/file_dialog/file_filter.h"
 
 namespace brelquin {
 

@@ -1,4 +1,4 @@
-#include "frontends/qt/selected_rows.h"
+#include "frontends/qt/file_dialog/selected_rows.h"
 
 #include <QHash>
 #include <QItemSelection>

@@ -8,7 +8,7 @@
 #include <QSortFilterProxyModel>
 #include <vector>
 
-#include "frontends/qt/file_filter.h"
+#include "frontends/qt/file_dialog/file_filter.h"
 
 namespace brelquin {
 

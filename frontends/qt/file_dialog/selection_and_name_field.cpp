@@ -1,4 +1,4 @@
-#include "frontends/qt/selection_and_name_field.h"
+#include "frontends/qt/file_dialog/selection_and_name_field.h"
 
 #include <QAbstractItemView>
 #include <QAbstractProxyModel>
@@ -15,8 +15,8 @@
 #include <QSet>
 #include <QTreeView>
 
-#include "frontends/qt/selected_rows.h"
-#include "frontends/qt/typed_names.h"
+#include "frontends/qt/file_dialog/selected_rows.h"
+#include "frontends/qt/file_dialog/typed_names.h"
 
 namespace brelquin {
 namespace {

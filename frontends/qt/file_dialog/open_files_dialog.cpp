@@ -1,4 +1,4 @@
-#include "frontends/qt/open_files_dialog.h"
+#include "frontends/qt/file_dialog/open_files_dialog.h"
 
 #include <QAbstractItemView>
 #include <QAbstractProxyModel>
@@ -13,12 +13,12 @@
 #include <algorithm>
 #include <optional>
 
-#include "frontends/qt/busy_cursor.h"
-#include "frontends/qt/file_type_filter_model.h"
-#include "frontends/qt/folder_entries.h"
-#include "frontends/qt/selected_rows.h"
-#include "frontends/qt/selection_and_name_field.h"
-#include "frontends/qt/typed_names.h"
+#include "frontends/qt/file_dialog/busy_cursor.h"
+#include "frontends/qt/file_dialog/file_type_filter_model.h"
+#include "frontends/qt/file_dialog/folder_entries.h"
+#include "frontends/qt/file_dialog/selected_rows.h"
+#include "frontends/qt/file_dialog/selection_and_name_field.h"
+#include "frontends/qt/file_dialog/typed_names.h"
 
 namespace brelquin {
 namespace {
