@@ -203,6 +203,24 @@ TEST_F(RealOpenFileDialog, FilesPickedInTheListOneByOneWithCtrlInTheDialogsOrder
     EXPECT_EQ(units().标签2.caption(), "2个文件");
 }
 
+// As in Qt's dialog: a folder among the picks in the list is opened instead of taken, and the
+// files picked there next are the choice.
+TEST_F(RealOpenFileDialog, AFolderPickedInTheListWithFilesOpensAndTheNextPicksAreTaken) {
+    makeFolder(QStringLiteral("子文件夹"));
+    makeFile(QStringLiteral("子文件夹/c.jpg"));
+    QString opened;
+    read("jpg", [&](QFileDialog& dialog) {
+        selectInList(dialog, {QStringLiteral("a.jpg"), QStringLiteral("子文件夹")});
+        clickAcceptButton(dialog);
+        opened = dialog.directory().absolutePath();
+        selectInList(dialog, {QStringLiteral("c.jpg")});
+        clickAcceptButton(dialog);
+    });
+    EXPECT_EQ(utf8(opened), utf8(path(QStringLiteral("子文件夹"))));
+    EXPECT_EQ(entries(state.currentFiles),
+              std::vector<std::string>{utf8(path(QStringLiteral("子文件夹/c.jpg")))});
+}
+
 TEST_F(RealOpenFileDialog, ANameWithoutTheExtensionTypedByTheUserIsTakenToo) {
     read("jpg", chooseFiles({QStringLiteral("说明.txt")}));
     EXPECT_EQ(entries(state.currentFiles),

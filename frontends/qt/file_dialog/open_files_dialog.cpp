@@ -97,42 +97,85 @@ void OpenFilesDialog::showEvent(QShowEvent* event) {
     }
 }
 
-// The chosen files as their folder and name each. The list's picks are read from its selected
-// rows by name under their folder: Qt's selectedFiles() would make a full path and a URL for each,
-// some 40 MB more at the peak for 100,000 files.
+// The typed names, or Qt's own choice, as their folder and name each.
 std::vector<OpenFilesDialog::Pick> OpenFilesDialog::picks(const QString& text, bool typed) const {
     std::vector<Pick> picks;
-    auto pick = [&picks](const QString& path) {
+    for (const QString& path : typed ? typedPaths(text, directory()) : selectedFiles()) {
         const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
         picks.push_back(slash < 0 ? Pick{QString(), path}
                                   : Pick{path.left(slash == 0 ? 1 : slash), path.mid(slash + 1)});
-    };
-    auto* list = findChild<QAbstractItemView*>(QStringLiteral("listView"));
-    if (typed || !list || !list->selectionModel()) {
-        for (const QString& path : typed ? typedPaths(text, directory()) : selectedFiles())
-            pick(path);
-        return picks;
     }
-    qsizetype most = 0;  // the rows of the selection's ranges, some perhaps twice
-    for (const QItemSelectionRange& range : list->selectionModel()->selection())
-        most += range.height();
-    picks.reserve(static_cast<std::size_t>(most));
-    const auto* proxy = proxyModel();
-    const auto* files = findChild<QFileSystemModel*>(QStringLiteral("qt_filesystem_model"));
-    QModelIndex folder;
-    forEachSelectedRow(*list->selectionModel(), [&](const QModelIndex& row) {
-        if (picks.empty() || row.parent() != folder) {
-            // The first of a folder as Qt gives it; the folder's part is shared by the others.
-            folder = row.parent();
-            pick(row.data(QFileSystemModel::FilePathRole).toString());
-        } else {
-            picks.push_back(
-                {picks.back().folder, row.data(QFileSystemModel::FileNameRole).toString()});
-        }
-        picks.back().listed = files != nullptr;
-        picks.back().isFolder = files && files->isDir(proxy ? proxy->mapToSource(row) : row);
-    });
     return picks;
+}
+
+// The files picked in the list, read from its selected rows in one walk, each straight into the
+// bytes of its path: Qt's selectedFiles() would make a full path and a URL for each, and a list
+// of the picks' names kept until the end some 120 MB more at the peak for 1,000,000 files. Where a
+// folder is among them, it is opened instead, as in Qt's dialog.
+std::optional<std::vector<std::string>> OpenFilesDialog::listedPaths(
+    const QItemSelectionModel& selections, const QFileSystemModel& files,
+    std::optional<BusyCursor>& busy) {
+    qsizetype most = 0;  // the rows of the selection's ranges, some perhaps twice
+    for (const QItemSelectionRange& range : selections.selection()) most += range.height();
+    busy.emplace(most >= kLargeChoice);
+    const auto* proxy = proxyModel();
+    FolderEntries entries;
+    std::vector<std::string> chosen;
+    chosen.reserve(static_cast<std::size_t>(most));
+    QModelIndex parent;
+    QString folder, folderToOpen;
+    forEachSelectedRow(selections, [&](const QModelIndex& row) {
+        if (!folderToOpen.isEmpty()) return;
+        if (chosen.empty() || row.parent() != parent) {
+            // The folder as Qt gives it for the first of its rows, shared by the others.
+            parent = row.parent();
+            const QString path = row.data(QFileSystemModel::FilePathRole).toString();
+            const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+            folder = path.left(slash == 0 ? 1 : slash);
+        }
+        const QModelIndex source = proxy ? proxy->mapToSource(row) : row;
+        if (files.isDir(source))
+            folderToOpen = QDir(folder).filePath(files.fileName(source));
+        else
+            chosen.push_back(entries.pathOf(folder, files.fileName(source)));
+    });
+    if (folderToOpen.isEmpty()) return chosen;
+    openFolder(folderToOpen);
+    return std::nullopt;
+}
+
+// The typed names, each found again by its bytes; where one names no file, Qt's warning, and
+// where one is a folder, it is opened, as in Qt's dialog.
+std::optional<std::vector<std::string>> OpenFilesDialog::pickedPaths(
+    const std::vector<Pick>& picks, std::optional<BusyCursor>& busy) {
+    busy.emplace(picks.size() >= kLargeChoice);
+    FolderEntries entries;
+    std::vector<std::string> chosen;
+    chosen.reserve(picks.size());
+    for (const Pick& pick : picks) {
+        FolderEntries::Found found = entries.find(pick.folder, pick.name);
+        const QString path = QDir(pick.folder).filePath(pick.name);
+        if (found.match == FolderEntries::Match::None) {
+            if (!QFileInfo::exists(path)) {
+                busy.reset();  // the warning waits for the user
+                sayNotFound(*this, path);
+                return std::nullopt;
+            }
+            found.folder = QFileInfo(path).isDir();
+        }
+        if (found.folder) {
+            openFolder(path);
+            return std::nullopt;
+        }
+        chosen.push_back(std::move(found.path));
+    }
+    return chosen;
+}
+
+void OpenFilesDialog::openFolder(const QString& path) {
+    setDirectory(path);
+    if (QLineEdit* field = nameField(*this)) field->clear();
+    typedText_.clear();
 }
 
 void OpenFilesDialog::accept() {
@@ -147,39 +190,20 @@ void OpenFilesDialog::accept() {
     // So the field's text is the choice exactly when the user wrote it last.
     const QString text = field->text();
     const bool typed = !text.isEmpty() && text == typedText_;
-    const std::vector<Pick> chosenNames = picks(text, typed);
-    if (chosenNames.empty()) return;
-
-    std::optional<BusyCursor> busy;
-    busy.emplace(chosenNames.size() >= kLargeChoice);
-    FolderEntries entries;
-    std::vector<std::string> chosen;
-    chosen.reserve(chosenNames.size());
-    for (const Pick& pick : chosenNames) {
-        if (pick.listed && !pick.isFolder) {
-            chosen.push_back(entries.pathOf(pick.folder, pick.name));
-            continue;
-        }
-        FolderEntries::Found found = entries.find(pick.folder, pick.name);
-        if (found.match == FolderEntries::Match::None) {
-            const QString path = QDir(pick.folder).filePath(pick.name);
-            if (!QFileInfo::exists(path)) {
-                busy.reset();  // the warning waits for the user
-                sayNotFound(*this, path);
-                return;
-            }
-            found.folder = QFileInfo(path).isDir();
-        }
-        if (found.folder) {
-            // As in Qt's dialog: a folder given as a name is opened.
-            setDirectory(QDir(pick.folder).filePath(pick.name));
-            field->clear();
-            typedText_.clear();
-            return;
-        }
-        chosen.push_back(std::move(found.path));
+    auto* list = findChild<QAbstractItemView*>(QStringLiteral("listView"));
+    const auto* files = findChild<QFileSystemModel*>(QStringLiteral("qt_filesystem_model"));
+    const bool inList = !typed && list && list->selectionModel() && files;
+    std::optional<BusyCursor> busy;  // until the dialog has closed
+    std::optional<std::vector<std::string>> chosen;
+    if (inList) {
+        chosen = listedPaths(*list->selectionModel(), *files, busy);
+    } else {
+        const std::vector<Pick> chosenNames = picks(text, typed);
+        if (chosenNames.empty()) return;
+        chosen = pickedPaths(chosenNames, busy);
     }
-    chosen_ = std::move(chosen);
+    if (!chosen || chosen->empty()) return;
+    chosen_ = std::move(*chosen);
     chosenHere_ = true;
     // Not QFileDialog::accept(): it would check Qt's own selection again, which is not the choice
     // when typed names are hidden by the file type, and stat every file a second time; what it

@@ -10,10 +10,14 @@
 //   its name field in step in linear time (selection_and_name_field.h).
 
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QItemSelectionModel>
 #include <QString>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "frontends/qt/file_dialog/busy_cursor.h"
 #include "frontends/qt/file_dialog/file_filter.h"
 
 namespace brelquin {
@@ -37,10 +41,18 @@ class OpenFilesDialog : public QFileDialog {
   private:
     struct Pick {
         QString folder, name;
-        bool listed = false;  // picked in the list, so it was there, a folder or not
-        bool isFolder = false;
     };
     std::vector<Pick> picks(const QString& text, bool typed) const;
+    // The chosen paths as bytes, or none where the dialog stays open (a folder opened instead, a
+    // name not found).
+    // Each shows the wait cursor for a large choice in `busy`, the caller's to end.
+    std::optional<std::vector<std::string>> listedPaths(const QItemSelectionModel& selections,
+                                                        const QFileSystemModel& files,
+                                                        std::optional<BusyCursor>& busy);
+    std::optional<std::vector<std::string>> pickedPaths(const std::vector<Pick>& picks,
+                                                        std::optional<BusyCursor>& busy);
+    // As in Qt's dialog: a folder chosen as a file is opened.
+    void openFolder(const QString& path);
     // Lists the files of a type that Qt's patterns cannot say, where one is among the filters.
     void useFileTypeFilterModel();
     void useFilter(int index);
