@@ -33,7 +33,10 @@ class BenchDialogs : public Dialogs {
 class FolderAndRealDialogs : public QtDialogs {
   public:
     explicit FolderAndRealDialogs(std::string folder) : folder_(std::move(folder)) {}
-    std::string browseForFolder(const std::string&) override { return folder_; }
+    std::string browseForFolder(const std::string&) override {
+        prepareOpenFiles(folder_);
+        return folder_;
+    }
 
   private:
     std::string folder_;

@@ -18,7 +18,11 @@ std::string shownPath(const QString& path) {
 
 }  // namespace
 
+QtDialogs::QtDialogs() = default;
+QtDialogs::~QtDialogs() = default;
+
 std::string QtDialogs::browseForFolder(const std::string& title) {
+    prepared_.reset();  // the choice replaces the folder
     keepQtSettingsOff();
     QFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(title));
     dialog.setFileMode(QFileDialog::Directory);
@@ -27,16 +31,31 @@ std::string QtDialogs::browseForFolder(const std::string& title) {
     if (dialog.exec() != QDialog::Accepted) return {};
     const QList<QUrl> urls = dialog.selectedUrls();
     if (urls.isEmpty() || !urls.front().isLocalFile()) return {};
-    return shownPath(urls.front().toLocalFile());
+    std::string folder = shownPath(urls.front().toLocalFile());
+    prepareOpenFiles(folder);
+    return folder;
+}
+
+void QtDialogs::prepareOpenFiles(const std::string& folder) {
+    keepQtSettingsOff();
+    prepared_ = std::make_unique<OpenFilesDialog>(nullptr, QString::fromStdString(folder));
+    preparedFolder_ = folder;
+    if (!prepared_->isQtsOwn()) prepared_.reset();
 }
 
 std::vector<std::string> QtDialogs::openFiles(const std::string& title, const std::string& filter,
                                               int filterIndex, const std::string& initialFolder) {
     keepQtSettingsOff();
-    OpenFilesDialog dialog(QApplication::activeWindow(), QString::fromStdString(title),
-                           QString::fromStdString(initialFolder), nameFilters(filter), filterIndex);
-    if (dialog.exec() != QDialog::Accepted) return {};
-    return dialog.chosenPaths();
+    std::unique_ptr<OpenFilesDialog> dialog = std::move(prepared_);
+    QWidget* parent = QApplication::activeWindow();
+    if (dialog && preparedFolder_ == initialFolder)
+        dialog->setParent(parent, dialog->windowFlags());
+    else
+        dialog = std::make_unique<OpenFilesDialog>(parent, QString::fromStdString(initialFolder));
+    dialog->setWindowTitle(QString::fromStdString(title));
+    dialog->useFilters(nameFilters(filter), filterIndex);
+    if (dialog->exec() != QDialog::Accepted) return {};
+    return dialog->chosenPaths();
 }
 
 void QtDialogs::messageBox(const std::string& text, const std::optional<std::string>& caption) {

@@ -23,7 +23,7 @@
 namespace brelquin {
 namespace {
 
-QLineEdit* nameField(QFileDialog& dialog) {
+QLineEdit* nameField(const QFileDialog& dialog) {
     return dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
 }
 
@@ -37,12 +37,19 @@ void sayNotFound(QFileDialog& dialog, const QString& path) {
 
 }  // namespace
 
-OpenFilesDialog::OpenFilesDialog(QWidget* parent, const QString& title, const QString& folder,
-                                 std::vector<NameFilter> filters, int filterIndex)
-    : QFileDialog(parent, title, folder), filters_(std::move(filters)) {
+OpenFilesDialog::OpenFilesDialog(QWidget* parent, const QString& folder)
+    : QFileDialog(parent, QString(), folder) {
     setFileMode(QFileDialog::ExistingFiles);
     setAcceptMode(QFileDialog::AcceptOpen);
     setWindowModality(Qt::ApplicationModal);
+}
+
+bool OpenFilesDialog::isQtsOwn() const {
+    return nameField(*this) != nullptr;
+}
+
+void OpenFilesDialog::useFilters(std::vector<NameFilter> filters, int filterIndex) {
+    filters_ = std::move(filters);
     if (filters_.empty()) return;
     // The proxy is set only where it is needed, as it costs time on large folders, and only for
     // Qt's own dialog, before it is first shown (the desktop's dialog lists by its own rules).

@@ -26,9 +26,13 @@ class FileTypeFilterModel;
 
 class OpenFilesDialog : public QFileDialog {
   public:
-    // `filters` may be empty (no file type); `filterIndex` is clamped to the list.
-    OpenFilesDialog(QWidget* parent, const QString& title, const QString& folder,
-                    std::vector<NameFilter> filters, int filterIndex);
+    // Qt's own dialog starts listing `folder` at once, shown or not.
+    OpenFilesDialog(QWidget* parent, const QString& folder);
+    // Whether this is Qt's own widget dialog rather than the desktop's.
+    bool isQtsOwn() const;
+    // Before the dialog is first shown. `filters` may be empty (no file type); `filterIndex` is
+    // clamped to the list.
+    void useFilters(std::vector<NameFilter> filters, int filterIndex);
 
     // After an accepted exec(): the full paths, as bytes, of the chosen files in the dialog's
     // order, handed over (the dialog keeps no copy). A name that matches no entry of its folder
