@@ -117,8 +117,8 @@ std::vector<OpenFilesDialog::Pick> OpenFilesDialog::picks(const QString& text, b
 
 // The files picked in the list, read from its selected rows in one walk, each straight into the
 // bytes of its path: Qt's selectedFiles() would make a full path and a URL for each, and a list
-// of the picks' names kept until the end some 120 MB more at the peak for 1,000,000 files. Where a
-// folder is among them, it is opened instead, as in Qt's dialog.
+// of the picks' names kept until the end cost about 100 MB more at the peak for 1,000,000 files.
+// Where a folder is among them, it is opened instead, as in Qt's dialog.
 std::optional<std::vector<std::string>> OpenFilesDialog::listedPaths(
     const QItemSelectionModel& selections, const QFileSystemModel& files,
     std::optional<BusyCursor>& busy) {
