@@ -17,7 +17,8 @@
 //                  [--settle SECONDS] [--large-dialog-size 1000000]
 //   brelquin_bench --peak-memory N     (one read and preview of N entries; prints ru_maxrss)
 //   brelquin_bench [--qt-dialog] --dialog-read FOLDER N SETTLE bare|program
-//                                      (one read through a dialog; prints seconds, files, VmHWM)
+//                                      (one read through a dialog; prints seconds, files, VmHWM,
+//                                      the wait after it, the seconds until it listed them)
 //   brelquin_bench --dialog-list FOLDER N SETTLE
 //                                      (a bare dialog lists a folder; prints seconds, VmHWM)
 //   brelquin_bench --typing FOLDER N SETTLE bare|program
@@ -272,8 +273,8 @@ long long highWaterKb() {
 int dialogReadChild(const std::string& folder, int n, double settle, bool bare) {
     const DialogRead r =
         bare ? readThroughPlainDialog(folder, n, settle) : readThroughDialog(folder, n, settle);
-    std::printf("%.6f %lld %lld %.6f %s\n", r.seconds, r.read, highWaterKb(), r.answerSeconds,
-                r.dialog.c_str());
+    std::printf("%.6f %lld %lld %.6f %.6f %s\n", r.seconds, r.read, highWaterKb(), r.answerSeconds,
+                r.listedSeconds, r.dialog.c_str());
     return 0;
 }
 
@@ -337,6 +338,14 @@ std::vector<std::string> dialogNames(int n) {
     return names;
 }
 
+// Milliseconds, or a dash for what was not measured (< 0).
+std::string msOrDash(double seconds) {
+    if (seconds < 0) return "—";
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", ms(seconds));
+    return text;
+}
+
 struct ChildRead {
     DialogRead read;
     long long peakKb = -1;
@@ -351,8 +360,9 @@ ChildRead readInChild(const Options& o, const std::string& folder, int n, double
     const std::optional<std::string> text = runChild("/proc/self/exe", args, environment);
     ChildRead r;
     int used = 0;
-    if (!text || std::sscanf(text->c_str(), "%lf %lld %lld %lf %n", &r.read.seconds, &r.read.read,
-                             &r.peakKb, &r.read.answerSeconds, &used) < 4)
+    if (!text ||
+        std::sscanf(text->c_str(), "%lf %lld %lld %lf %lf %n", &r.read.seconds, &r.read.read,
+                    &r.peakKb, &r.read.answerSeconds, &r.read.listedSeconds, &used) < 5)
         fail("the dialog read failed");
     r.read.dialog = text->substr(static_cast<std::size_t>(used));
     while (!r.read.dialog.empty() && r.read.dialog.back() == '\n') r.read.dialog.pop_back();
@@ -367,9 +377,13 @@ void dialogReads(const Options& o, const std::string& base) {
         "Open, until the read has filled the boxes) against a bare QFileDialog answered alike "
         "(until its selectedFiles()); each read in a process of its own, with its peak resident "
         "size (VmHWM), and for the desktop's dialog the longest that the window did not answer in "
-        "the seconds after the read (5 + n / 5,000)\n");
-    std::printf("%10s %12s %12s %8s %12s %12s %10s %14s  %s\n", "n", "baseline ms", "read ms",
-                "÷ base", "base MiB", "read MiB", "files", "no answer ms", "dialog");
+        "the seconds after the read (5 + n / 5,000); for Qt's own dialog how long it took to list "
+        "the files, the bare one from its exec(), the program's from the click on 读取文件列表 "
+        "%.0f s after the folder was chosen\n",
+        kChoosingTheExtension);
+    std::printf("%10s %12s %12s %8s %12s %12s %10s %14s %12s %12s  %s\n", "n", "baseline ms",
+                "read ms", "÷ base", "base MiB", "read MiB", "files", "no answer ms", "base listed",
+                "listed ms", "dialog");
     std::fflush(stdout);
     for (int n : o.dialogSizes) {
         const std::string folder = base + "/对话框" + std::to_string(n);
@@ -381,13 +395,12 @@ void dialogReads(const Options& o, const std::string& base) {
         if (plain.read.read != n || r.read.read != n)
             std::fprintf(stderr, "brelquin_bench: %lld and %lld of %d files read\n",
                          plain.read.read, r.read.read, n);
-        char answers[32] = "—";
-        if (r.read.answerSeconds >= 0)
-            std::snprintf(answers, sizeof answers, "%.1f", ms(r.read.answerSeconds));
-        std::printf("%10s %12.1f %12.1f %8.2f %12.1f %12.1f %10s %14s  %s\n", grouped(n).c_str(),
-                    ms(plain.read.seconds), ms(r.read.seconds), r.read.seconds / plain.read.seconds,
-                    plain.peakKb / 1024.0, r.peakKb / 1024.0, grouped(r.read.read).c_str(), answers,
-                    r.read.dialog.c_str());
+        std::printf("%10s %12.1f %12.1f %8.2f %12.1f %12.1f %10s %14s %12s %12s  %s\n",
+                    grouped(n).c_str(), ms(plain.read.seconds), ms(r.read.seconds),
+                    r.read.seconds / plain.read.seconds, plain.peakKb / 1024.0, r.peakKb / 1024.0,
+                    grouped(r.read.read).c_str(), msOrDash(r.read.answerSeconds).c_str(),
+                    msOrDash(plain.read.listedSeconds).c_str(),
+                    msOrDash(r.read.listedSeconds).c_str(), r.read.dialog.c_str());
         std::fflush(stdout);
     }
     std::printf("\n");

@@ -16,7 +16,14 @@ struct DialogRead {
     // answer in the seconds after it (5 + n / 5,000, at most 30); -1 for Qt's own dialog, whose
     // work ends with the read; not measured for the bare dialog.
     double answerSeconds = 0;
+    // From the click on 读取文件列表 (the bare dialog: from its exec()) until Qt's own dialog
+    // listed all the files; -1 for the desktop's dialog.
+    double listedSeconds = -1;
 };
+
+// The seconds between the choice of the folder and the click on 读取文件列表, as a user takes to
+// choose the extension, for the program's read.
+inline constexpr double kChoosingTheExtension = 2.0;
 
 // Reads `n` files of `folder` (all "*.jpg") through the dialog. Qt's own dialog is driven in this
 // process once it lists them all and its model has been still for a second (at most
