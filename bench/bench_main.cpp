@@ -10,7 +10,8 @@
 // same sizes, key to screen, the program's dialog against a bare QFileDialog. (h) reads the
 // largest of them through Qt's own dialog with Qt's accessibility bridge off and on, a screen
 // reader's listeners on the accessibility bus. (i) reads 1,000,000 files through Qt's own dialog
-// against 100,000, each beside the peak of a bare dialog that has listed the folder.
+// against 100,000, each beside the peak of a bare dialog that has listed the folder. (j) goes
+// through the whole flow at the largest size, Qt's own dialogs and boxes real.
 //
 //   brelquin_bench [--sizes 1000,10000,100000] [--rounds R] [--steps abcdf] [--dir FOLDER]
 //                  [--fresh-memory] [--dialog-sizes 2000,20000,100000] [--qt-dialog]
@@ -19,6 +20,9 @@
 //   brelquin_bench [--qt-dialog] --dialog-read FOLDER N SETTLE bare|program
 //                                      (one read through a dialog; prints seconds, files, VmHWM,
 //                                      the wait after it, the seconds until it listed them)
+//   brelquin_bench --whole-flow FOLDER N [at-read]
+//                                      (the whole flow once, the open-file dialog made at the
+//                                      choice of the folder or at the read; prints its seconds)
 //   brelquin_bench --dialog-list FOLDER N SETTLE
 //                                      (a bare dialog lists a folder; prints seconds, VmHWM)
 //   brelquin_bench --typing FOLDER N SETTLE bare|program
@@ -49,6 +53,7 @@
 #include "screen_reader_process.h"
 #include "timing.h"
 #include "typing.h"
+#include "whole_flow.h"
 #include "window_run.h"
 
 extern char** environ;
@@ -283,6 +288,14 @@ int dialogListChild(const std::string& folder, int n, double settle) {
     const double listed = listThroughPlainDialog(folder, n, settle);
     if (listed < 0) return 1;
     std::printf("%.6f %lld\n", listed, highWaterKb());
+    return 0;
+}
+
+// (j), in the child process: the whole flow once. Prints its seconds, those until the dialog
+// listed the files, then the completion box's text.
+int wholeFlowChild(const std::string& folder, int n, bool prepare) {
+    const WholeFlow flow = runWholeFlow(folder, n, prepare);
+    std::printf("%.6f %.6f %s\n", flow.seconds, flow.listedSeconds, flow.box.c_str());
     return 0;
 }
 
@@ -552,6 +565,51 @@ void largeReads(const Options& o, const std::string& base) {
     std::printf("\n");
 }
 
+// One whole flow in a process of its own on fresh files: its seconds and those until the dialog
+// listed the files.
+std::pair<double, double> wholeFlowInChild(const std::string& folder, int n, bool prepare) {
+    createFiles(folder, dialogNames(n));
+    std::vector<std::string> args = {"--whole-flow", folder, std::to_string(n)};
+    if (!prepare) args.emplace_back("at-read");
+    const std::optional<std::string> text = runChild("/proc/self/exe", args);
+    removeFolder(folder);
+    double flow = 0, listed = 0;
+    int used = 0;
+    if (!text || std::sscanf(text->c_str(), "%lf %lf %n", &flow, &listed, &used) < 2 ||
+        text->find("整理完成！", static_cast<std::size_t>(used)) == std::string::npos)
+        fail("the whole flow did not end in its completion box");
+    return {flow, listed};
+}
+
+// (j) The whole flow through the window at the largest dialog size: from 读取文件列表 until the
+// box that says the pass is done, with the open-file dialog made at the choice of the folder (as
+// the program does) and at the read (as it did); the two take turns.
+void wholeFlows(const Options& o, const std::string& base) {
+    const int n = o.dialogSizes.back();
+    std::printf(
+        "(j) the whole flow at %s files through Qt's own dialogs: the folder chosen, %.0f s to "
+        "choose the extension, then from the click on 读取文件列表 (Ctrl+A and Open once the "
+        "dialog lists the files, 开始预览, 开始整理) until the completion box, the open-file "
+        "dialog made at the choice of the folder and at the read; medians of %d\n",
+        grouped(n).c_str(), kChoosingTheExtension, o.largeRounds);
+    std::printf("%10s %14s %14s %14s %14s\n", "n", "flow ms", "listed ms", "at read: flow",
+                "listed ms");
+    std::fflush(stdout);
+    const std::string folder = base + "/整个流程" + std::to_string(n);
+    std::vector<double> flows[2], listings[2];
+    for (int r = 0; r < o.largeRounds; ++r) {
+        for (int at = 0; at < 2; ++at) {
+            const int which = r % 2 == 0 ? at : 1 - at;
+            const auto [flow, listed] = wholeFlowInChild(folder, n, which == 0);
+            flows[which].push_back(flow);
+            listings[which].push_back(listed);
+        }
+    }
+    std::printf("%10s %14.1f %14.1f %14.1f %14.1f\n\n", grouped(n).c_str(), ms(median(flows[0])),
+                ms(median(listings[0])), ms(median(flows[1])), ms(median(listings[1])));
+    std::fflush(stdout);
+}
+
 // (f) The paths of a folder matched back to its entries' bytes, against a bare read of it.
 void matching(const Options& o, const std::string& base) {
     std::printf(
@@ -634,6 +692,7 @@ void report(const Options& o, const std::string& folder) {
     if (o.wanted('g')) typing(o, base);
     if (o.wanted('h')) accessibilityReads(o, base);
     if (o.wanted('i')) largeReads(o, base);
+    if (o.wanted('j')) wholeFlows(o, base);
 }
 
 std::vector<int> parseSizes(const char* text) {
@@ -685,6 +744,10 @@ int main(int argc, char** argv) {
             const std::string folder = argv[i + 1];
             return dialogReadChild(folder, std::atoi(argv[i + 2]), std::atof(argv[i + 3]),
                                    std::strcmp(argv[i + 4], "bare") == 0);
+        } else if (arg == "--whole-flow" && i + 2 < argc) {
+            QApplication app(argc, argv);
+            return wholeFlowChild(argv[i + 1], std::atoi(argv[i + 2]),
+                                  i + 3 >= argc || std::strcmp(argv[i + 3], "at-read") != 0);
         } else if (arg == "--dialog-list" && i + 3 < argc) {
             QApplication app(argc, argv);
             return dialogListChild(argv[i + 1], std::atoi(argv[i + 2]), std::atof(argv[i + 3]));
