@@ -33,14 +33,20 @@ class BenchDialogs : public Dialogs {
     }
 };
 
-// The folder given; the open-file dialog the program's own.
+// The folder given; the open-file dialog the program's own, made when the folder is chosen as the
+// program does, or (`prepare` false, as before it did) only when the read opens it.
 class FolderAndRealDialogs : public QtDialogs {
   public:
-    explicit FolderAndRealDialogs(std::string folder) : folder_(std::move(folder)) {}
-    std::string browseForFolder(const std::string&) override { return folder_; }
+    FolderAndRealDialogs(std::string folder, bool prepare)
+        : folder_(std::move(folder)), prepare_(prepare) {}
+    std::string browseForFolder(const std::string&) override {
+        if (prepare_) prepareOpenFiles(folder_);
+        return folder_;
+    }
 
   private:
     std::string folder_;
+    bool prepare_;
 };
 
 }  // namespace brelquin::bench

@@ -9,14 +9,22 @@
 // entries, as every read through a real dialog does. (g) types a name into Qt's own dialog at the
 // same sizes, key to screen, the program's dialog against a bare QFileDialog. (h) reads the
 // largest of them through Qt's own dialog with Qt's accessibility bridge off and on, a screen
-// reader's listeners on the accessibility bus.
+// reader's listeners on the accessibility bus. (i) reads 1,000,000 files through Qt's own dialog
+// against 100,000, each beside the peak of a bare dialog that has listed the folder. (j) goes
+// through the whole flow at the largest size, Qt's own dialogs and boxes real.
 //
 //   brelquin_bench [--sizes 1000,10000,100000] [--rounds R] [--steps abcdf] [--dir FOLDER]
 //                  [--fresh-memory] [--dialog-sizes 2000,20000,100000] [--qt-dialog]
-//                  [--settle SECONDS]
+//                  [--settle SECONDS] [--large-dialog-size 1000000]
 //   brelquin_bench --peak-memory N     (one read and preview of N entries; prints ru_maxrss)
 //   brelquin_bench [--qt-dialog] --dialog-read FOLDER N SETTLE bare|program
-//                                      (one read through a dialog; prints seconds, files, VmHWM)
+//                                      (one read through a dialog; prints seconds, files, VmHWM,
+//                                      the wait after it, the seconds until it listed them)
+//   brelquin_bench --whole-flow FOLDER N [at-read]
+//                                      (the whole flow once, the open-file dialog made at the
+//                                      choice of the folder or at the read; prints its seconds)
+//   brelquin_bench --dialog-list FOLDER N SETTLE
+//                                      (a bare dialog lists a folder; prints seconds, VmHWM)
 //   brelquin_bench --typing FOLDER N SETTLE bare|program
 //                                      (one name typed into Qt's own dialog; prints each key's
 //                                      seconds, then whether the name selected its file)
@@ -45,6 +53,7 @@
 #include "screen_reader_process.h"
 #include "timing.h"
 #include "typing.h"
+#include "whole_flow.h"
 #include "window_run.h"
 
 extern char** environ;
@@ -280,8 +289,24 @@ long long highWaterKb() {
 int dialogReadChild(const std::string& folder, int n, double settle, bool bare) {
     const DialogRead r =
         bare ? readThroughPlainDialog(folder, n, settle) : readThroughDialog(folder, n, settle);
-    std::printf("%.6f %lld %lld %.6f %s\n", r.seconds, r.read, highWaterKb(), r.answerSeconds,
-                r.dialog.c_str());
+    std::printf("%.6f %lld %lld %.6f %.6f %s\n", r.seconds, r.read, highWaterKb(), r.answerSeconds,
+                r.listedSeconds, r.dialog.c_str());
+    return 0;
+}
+
+// (i), in the child process: a bare dialog lists the folder. Prints the seconds and VmHWM in KiB.
+int dialogListChild(const std::string& folder, int n, double settle) {
+    const double listed = listThroughPlainDialog(folder, n, settle);
+    if (listed < 0) return 1;
+    std::printf("%.6f %lld\n", listed, highWaterKb());
+    return 0;
+}
+
+// (j), in the child process: the whole flow once. Prints its seconds, those until the dialog
+// listed the files, then the completion box's text.
+int wholeFlowChild(const std::string& folder, int n, bool prepare) {
+    const WholeFlow flow = runWholeFlow(folder, n, prepare);
+    std::printf("%.6f %.6f %s\n", flow.seconds, flow.listedSeconds, flow.box.c_str());
     return 0;
 }
 
@@ -321,6 +346,8 @@ struct Options {
     bool qtDialog = false;
     double settle = -1;  // seconds for the desktop's dialog to list the folder; < 0: by size
     int rounds = 7;
+    int largeDialogSize = 1'000'000;  // (i)
+    int largeRounds = 3;
     std::string steps = "abcdf";
     std::string dir;
     bool keepHeap = true;
@@ -333,6 +360,14 @@ std::vector<std::string> dialogNames(int n) {
     std::vector<std::string> names;
     for (int i = 0; i < n; ++i) names.push_back("照片_" + std::to_string(100000 + i) + ".jpg");
     return names;
+}
+
+// Milliseconds, or a dash for what was not measured (< 0).
+std::string msOrDash(double seconds) {
+    if (seconds < 0) return "—";
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", ms(seconds));
+    return text;
 }
 
 struct ChildRead {
@@ -349,8 +384,9 @@ ChildRead readInChild(const Options& o, const std::string& folder, int n, double
     const std::optional<std::string> text = runChild("/proc/self/exe", args, environment);
     ChildRead r;
     int used = 0;
-    if (!text || std::sscanf(text->c_str(), "%lf %lld %lld %lf %n", &r.read.seconds, &r.read.read,
-                             &r.peakKb, &r.read.answerSeconds, &used) < 4)
+    if (!text ||
+        std::sscanf(text->c_str(), "%lf %lld %lld %lf %lf %n", &r.read.seconds, &r.read.read,
+                    &r.peakKb, &r.read.answerSeconds, &r.read.listedSeconds, &used) < 5)
         fail("the dialog read failed");
     r.read.dialog = text->substr(static_cast<std::size_t>(used));
     while (!r.read.dialog.empty() && r.read.dialog.back() == '\n') r.read.dialog.pop_back();
@@ -365,9 +401,13 @@ void dialogReads(const Options& o, const std::string& base) {
         "Open, until the read has filled the boxes) against a bare QFileDialog answered alike "
         "(until its selectedFiles()); each read in a process of its own, with its peak resident "
         "size (VmHWM), and for the desktop's dialog the longest that the window did not answer in "
-        "the seconds after the read (5 + n / 5,000)\n");
-    std::printf("%10s %12s %12s %8s %12s %12s %10s %14s  %s\n", "n", "baseline ms", "read ms",
-                "÷ base", "base MiB", "read MiB", "files", "no answer ms", "dialog");
+        "the seconds after the read (5 + n / 5,000); for Qt's own dialog how long it took to list "
+        "the files, the bare one from its exec(), the program's from the click on 读取文件列表 "
+        "%.0f s after the folder was chosen\n",
+        kChoosingTheExtension);
+    std::printf("%10s %12s %12s %8s %12s %12s %10s %14s %12s %12s  %s\n", "n", "baseline ms",
+                "read ms", "÷ base", "base MiB", "read MiB", "files", "no answer ms", "base listed",
+                "listed ms", "dialog");
     std::fflush(stdout);
     for (int n : o.dialogSizes) {
         const std::string folder = base + "/对话框" + std::to_string(n);
@@ -379,13 +419,12 @@ void dialogReads(const Options& o, const std::string& base) {
         if (plain.read.read != n || r.read.read != n)
             std::fprintf(stderr, "brelquin_bench: %lld and %lld of %d files read\n",
                          plain.read.read, r.read.read, n);
-        char answers[32] = "—";
-        if (r.read.answerSeconds >= 0)
-            std::snprintf(answers, sizeof answers, "%.1f", ms(r.read.answerSeconds));
-        std::printf("%10s %12.1f %12.1f %8.2f %12.1f %12.1f %10s %14s  %s\n", grouped(n).c_str(),
-                    ms(plain.read.seconds), ms(r.read.seconds), r.read.seconds / plain.read.seconds,
-                    plain.peakKb / 1024.0, r.peakKb / 1024.0, grouped(r.read.read).c_str(), answers,
-                    r.read.dialog.c_str());
+        std::printf("%10s %12.1f %12.1f %8.2f %12.1f %12.1f %10s %14s %12s %12s  %s\n",
+                    grouped(n).c_str(), ms(plain.read.seconds), ms(r.read.seconds),
+                    r.read.seconds / plain.read.seconds, plain.peakKb / 1024.0, r.peakKb / 1024.0,
+                    grouped(r.read.read).c_str(), msOrDash(r.read.answerSeconds).c_str(),
+                    msOrDash(plain.read.listedSeconds).c_str(),
+                    msOrDash(r.read.listedSeconds).c_str(), r.read.dialog.c_str());
         std::fflush(stdout);
     }
     std::printf("\n");
@@ -486,6 +525,102 @@ void accessibilityReads(const Options& o, const std::string& base) {
     std::fflush(stdout);
 }
 
+// The peak of a bare QFileDialog that has listed the folder, in a process of its own, in KiB.
+long long listingPeakKb(const std::string& folder, int n, double settle) {
+    const std::optional<std::string> text = runChild(
+        "/proc/self/exe", {"--dialog-list", folder, std::to_string(n), std::to_string(settle)});
+    double seconds = 0;
+    long long kb = -1;
+    if (!text || std::sscanf(text->c_str(), "%lf %lld", &seconds, &kb) != 2)
+        fail("the bare dialog's listing failed");
+    return kb;
+}
+
+// (i) The program's read through Qt's own dialog at `large` files against its read at a tenth of
+// them in the same run (10 for linear growth): a bare dialog cannot be the baseline there, as its
+// own Ctrl+A grows with the square of the files. Each peak beside that of a bare QFileDialog that
+// has only listed the same folder.
+void largeReads(const Options& o, const std::string& base) {
+    const int large = o.largeDialogSize, small = large / 10;
+    std::printf(
+        "(i) read list through Qt's own dialog (as in e) of %s files against %s, each beside a "
+        "bare QFileDialog that has listed the same folder (its peak resident size); medians of "
+        "%d reads\n",
+        grouped(large).c_str(), grouped(small).c_str(), o.largeRounds);
+    std::printf("%10s %12s %8s %14s %12s %8s\n", "n", "read ms", "÷ n/10", "listed MiB", "read MiB",
+                "− listed");
+    std::fflush(stdout);
+    double previous = 0;
+    for (int n : {small, large}) {
+        const std::string folder = base + "/大量" + std::to_string(n);
+        createFiles(folder, dialogNames(n));
+        const double settle = o.settle >= 0 ? o.settle : 1.0 + n / 10000.0;
+        const long long listedKb = listingPeakKb(folder, n, settle);
+        std::vector<double> times;
+        long long peakKb = 0;
+        for (int r = 0; r < o.largeRounds; ++r) {
+            const ChildRead read = readInChild(o, folder, n, settle, false);
+            if (read.read.read != n) fail("the large read did not read every file");
+            times.push_back(read.read.seconds);
+            peakKb = std::max(peakKb, read.peakKb);
+        }
+        removeFolder(folder);
+        char growthText[16] = "—";
+        if (previous > 0)
+            std::snprintf(growthText, sizeof growthText, "%.1f", median(times) / previous);
+        previous = median(times);
+        std::printf("%10s %12.1f %8s %14.1f %12.1f %8.1f\n", grouped(n).c_str(), ms(median(times)),
+                    growthText, listedKb / 1024.0, peakKb / 1024.0, (peakKb - listedKb) / 1024.0);
+        std::fflush(stdout);
+    }
+    std::printf("\n");
+}
+
+// One whole flow in a process of its own on fresh files: its seconds and those until the dialog
+// listed the files.
+std::pair<double, double> wholeFlowInChild(const std::string& folder, int n, bool prepare) {
+    createFiles(folder, dialogNames(n));
+    std::vector<std::string> args = {"--whole-flow", folder, std::to_string(n)};
+    if (!prepare) args.emplace_back("at-read");
+    const std::optional<std::string> text = runChild("/proc/self/exe", args);
+    removeFolder(folder);
+    double flow = 0, listed = 0;
+    int used = 0;
+    if (!text || std::sscanf(text->c_str(), "%lf %lf %n", &flow, &listed, &used) < 2 ||
+        text->find("整理完成！", static_cast<std::size_t>(used)) == std::string::npos)
+        fail("the whole flow did not end in its completion box");
+    return {flow, listed};
+}
+
+// (j) The whole flow through the window at the largest dialog size: from 读取文件列表 until the
+// box that says the pass is done, with the open-file dialog made at the choice of the folder (as
+// the program does) and at the read (as it did); the two take turns.
+void wholeFlows(const Options& o, const std::string& base) {
+    const int n = o.dialogSizes.back();
+    std::printf(
+        "(j) the whole flow at %s files through Qt's own dialogs: the folder chosen, %.0f s to "
+        "choose the extension, then from the click on 读取文件列表 (Ctrl+A and Open once the "
+        "dialog lists the files, 开始预览, 开始整理) until the completion box, the open-file "
+        "dialog made at the choice of the folder and at the read; medians of %d\n",
+        grouped(n).c_str(), kChoosingTheExtension, o.largeRounds);
+    std::printf("%10s %14s %14s %14s %14s\n", "n", "flow ms", "listed ms", "at read: flow",
+                "listed ms");
+    std::fflush(stdout);
+    const std::string folder = base + "/整个流程" + std::to_string(n);
+    std::vector<double> flows[2], listings[2];
+    for (int r = 0; r < o.largeRounds; ++r) {
+        for (int at = 0; at < 2; ++at) {
+            const int which = r % 2 == 0 ? at : 1 - at;
+            const auto [flow, listed] = wholeFlowInChild(folder, n, which == 0);
+            flows[which].push_back(flow);
+            listings[which].push_back(listed);
+        }
+    }
+    std::printf("%10s %14.1f %14.1f %14.1f %14.1f\n\n", grouped(n).c_str(), ms(median(flows[0])),
+                ms(median(listings[0])), ms(median(flows[1])), ms(median(listings[1])));
+    std::fflush(stdout);
+}
+
 // (f) The paths of a folder matched back to its entries' bytes, against a bare read of it.
 void matching(const Options& o, const std::string& base) {
     std::printf(
@@ -569,6 +704,8 @@ void report(const Options& o, const std::string& folder) {
     if (o.wanted('f')) matching(o, base);
     if (o.wanted('g')) typing(o, base);
     if (o.wanted('h')) accessibilityReads(o, base);
+    if (o.wanted('i')) largeReads(o, base);
+    if (o.wanted('j')) wholeFlows(o, base);
 }
 
 std::vector<int> parseSizes(const char* text) {
@@ -620,6 +757,15 @@ int main(int argc, char** argv) {
             const std::string folder = argv[i + 1];
             return dialogReadChild(folder, std::atoi(argv[i + 2]), std::atof(argv[i + 3]),
                                    std::strcmp(argv[i + 4], "bare") == 0);
+        } else if (arg == "--whole-flow" && i + 2 < argc) {
+            QApplication app(argc, argv);
+            return wholeFlowChild(argv[i + 1], std::atoi(argv[i + 2]),
+                                  i + 3 >= argc || std::strcmp(argv[i + 3], "at-read") != 0);
+        } else if (arg == "--dialog-list" && i + 3 < argc) {
+            QApplication app(argc, argv);
+            return dialogListChild(argv[i + 1], std::atoi(argv[i + 2]), std::atof(argv[i + 3]));
+        } else if (arg == "--large-dialog-size" && i + 1 < argc) {
+            o.largeDialogSize = std::max(10, std::atoi(argv[++i]));
         } else if (arg == "--typing" && i + 4 < argc) {
             QApplication app(argc, argv);
             return typingChild(argv[i + 1], std::atoi(argv[i + 2]), std::atof(argv[i + 3]),
@@ -638,7 +784,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr,
                          "usage: %s [--sizes 1000,10000,100000] [--rounds R] [--steps abcdf] "
                          "[--dir FOLDER] [--fresh-memory] [--dialog-sizes 2000,20000,100000] "
-                         "[--qt-dialog] [--settle SECONDS]\n",
+                         "[--qt-dialog] [--settle SECONDS] [--large-dialog-size N]\n",
                          argv[0]);
             return 2;
         }

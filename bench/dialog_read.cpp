@@ -112,6 +112,7 @@ class Answer {
                                 qEnvironmentVariable("QT_QPA_PLATFORMTHEME").toStdString();
             if (own) {
                 if (!listsAll(*dialog, n)) return;
+                listed_ = Clock::now();
                 poll_.stop();
                 waitUntilStill(*dialog, settleSeconds);
                 answerQtDialog(*dialog, start_);
@@ -124,14 +125,17 @@ class Answer {
         });
         poll_.start();
     }
-    DialogRead result(long long read) const {
-        return {std::chrono::duration<double>(Clock::now() - start_).count(), read, dialog_};
+    DialogRead result(long long read, Clock::time_point opened) const {
+        DialogRead r{std::chrono::duration<double>(Clock::now() - start_).count(), read, dialog_};
+        if (listed_ != Clock::time_point{})
+            r.listedSeconds = std::chrono::duration<double>(listed_ - opened).count();
+        return r;
     }
 
   private:
     QTimer poll_;
     QElapsedTimer shown_;
-    Clock::time_point start_{};
+    Clock::time_point start_{}, listed_{};
     std::string dialog_;
 };
 
@@ -139,10 +143,13 @@ class Answer {
 
 DialogRead readThroughDialog(const std::string& folder, int n, double settleSeconds) {
     WindowBeforeTheRead window(folder);
+    QTest::qWait(static_cast<int>(kChoosingTheExtension * 1000));
     const Answer answer(n, settleSeconds);
+    const Clock::time_point clicked = Clock::now();
     window.read();
     settle();
-    DialogRead read = answer.result(static_cast<long long>(window.state().currentFiles.size()));
+    DialogRead read =
+        answer.result(static_cast<long long>(window.state().currentFiles.size()), clicked);
     read.answerSeconds = read.dialog.rfind("Qt's own", 0) == 0
                              ? -1
                              : longestWaitAfterRead(std::min(30.0, 5.0 + n / 5000.0));
@@ -155,8 +162,22 @@ DialogRead readThroughPlainDialog(const std::string& folder, int n, double settl
     dialog.setFileMode(QFileDialog::ExistingFiles);
     dialog.setWindowModality(Qt::ApplicationModal);
     const Answer answer(n, settleSeconds);
-    if (dialog.exec() != QDialog::Accepted) return answer.result(0);
-    return answer.result(dialog.selectedFiles().size());
+    const Clock::time_point opened = Clock::now();
+    if (dialog.exec() != QDialog::Accepted) return answer.result(0, opened);
+    return answer.result(dialog.selectedFiles().size(), opened);
+}
+
+double listThroughPlainDialog(const std::string& folder, int n, double settleSeconds) {
+    QFileDialog dialog(nullptr, QStringLiteral("请选择要整理的文件"),
+                       QString::fromStdString(folder), QStringLiteral("jpg文件 (*.[jJ][pP][gG])"));
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    const Clock::time_point start = Clock::now();
+    dialog.show();
+    if (!QTest::qWaitFor([&] { return listsAll(dialog, n); }, 600'000)) return -1;
+    const double listed = std::chrono::duration<double>(Clock::now() - start).count();
+    waitUntilStill(dialog, settleSeconds);
+    dialog.reject();
+    return listed;
 }
 
 }  // namespace brelquin::bench

@@ -16,7 +16,14 @@ struct DialogRead {
     // answer in the seconds after it (5 + n / 5,000, at most 30); -1 for Qt's own dialog, whose
     // work ends with the read; not measured for the bare dialog.
     double answerSeconds = 0;
+    // From the click on 读取文件列表 (the bare dialog: from its exec()) until Qt's own dialog
+    // listed all the files; -1 for the desktop's dialog.
+    double listedSeconds = -1;
 };
+
+// The seconds between the choice of the folder and the click on 读取文件列表, as a user takes to
+// choose the extension, for the program's read.
+inline constexpr double kChoosingTheExtension = 2.0;
 
 // Reads `n` files of `folder` (all "*.jpg") through the dialog. Qt's own dialog is driven in this
 // process once it lists them all and its model has been still for a second (at most
@@ -27,5 +34,10 @@ DialogRead readThroughDialog(const std::string& folder, int n, double settleSeco
 // The baseline: a bare QFileDialog on the same folder with the same filter, answered the same
 // way, timed until it has returned its selectedFiles(); no window, none of the program's code.
 DialogRead readThroughPlainDialog(const std::string& folder, int n, double settleSeconds);
+
+// A bare QFileDialog on the same folder that lists it and is then cancelled, once it lists the `n`
+// files and its model has been still for a second (at most `settleSeconds`): the memory that Qt's
+// own dialog takes for the folder, without a selection. Returns the seconds until it listed them.
+double listThroughPlainDialog(const std::string& folder, int n, double settleSeconds);
 
 }  // namespace brelquin::bench

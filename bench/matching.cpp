@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "frontends/qt/folder_entries.h"
+#include "frontends/qt/file_dialog/folder_entries.h"
 #include "timing.h"
 
 namespace brelquin::bench {

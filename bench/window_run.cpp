@@ -54,7 +54,8 @@ double WindowRun::renameAll() {
     return seconds([&] { click("按钮4"); });
 }
 
-WindowBeforeTheRead::WindowBeforeTheRead(const std::string& folder) : dialogs_(folder) {
+WindowBeforeTheRead::WindowBeforeTheRead(const std::string& folder, bool prepare)
+    : dialogs_(folder, prepare) {
     bindActions(window_, state_, dialogs_);
     window_.showCentred();
     settle();
@@ -64,7 +65,12 @@ WindowBeforeTheRead::WindowBeforeTheRead(const std::string& folder) : dialogs_(f
 }
 
 void WindowBeforeTheRead::read() {
-    window_.findChild<QPushButton*>(QStringLiteral("按钮2"))->click();
+    click("按钮2");
+}
+
+void WindowBeforeTheRead::click(const char* button) {
+    window_.findChild<QPushButton*>(QString::fromUtf8(button))->click();
+    settle();
 }
 
 }  // namespace brelquin::bench

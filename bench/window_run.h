@@ -45,10 +45,14 @@ class WindowRun {
 // 编辑框3: one click on 读取文件列表 away from the read through the dialog.
 class WindowBeforeTheRead {
   public:
-    explicit WindowBeforeTheRead(const std::string& folder);
+    // `prepare`: whether the open-file dialog is made when the folder is chosen, as the program
+    // does (see FolderAndRealDialogs).
+    explicit WindowBeforeTheRead(const std::string& folder, bool prepare = true);
     const State& state() const { return state_; }
     // 按钮2: returns when the read has ended.
     void read();
+    // Another button, as the user clicks it; returns when its action has ended.
+    void click(const char* button);
 
   private:
     FolderAndRealDialogs dialogs_;

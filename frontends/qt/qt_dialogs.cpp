@@ -2,11 +2,11 @@
 #include <QDir>
 #include <QFileDialog>
 
-#include "frontends/qt/file_filter.h"
-#include "frontends/qt/folder_entries.h"
+#include "frontends/qt/file_dialog/file_filter.h"
+#include "frontends/qt/file_dialog/folder_entries.h"
+#include "frontends/qt/file_dialog/open_files_dialog.h"
 #include "frontends/qt/message_box.h"
 #include "frontends/qt/no_stored_settings.h"
-#include "frontends/qt/open_files_dialog.h"
 #include "frontends/qt/progress.h"
 #include "frontends/qt/qt_dialogs.h"
 
@@ -19,7 +19,11 @@ std::string shownPath(const QString& path) {
 
 }  // namespace
 
+QtDialogs::QtDialogs() = default;
+QtDialogs::~QtDialogs() = default;
+
 std::string QtDialogs::browseForFolder(const std::string& title) {
+    prepared_.reset();  // the choice replaces the folder
     keepQtSettingsOff();
     QFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(title));
     dialog.setFileMode(QFileDialog::Directory);
@@ -28,16 +32,31 @@ std::string QtDialogs::browseForFolder(const std::string& title) {
     if (dialog.exec() != QDialog::Accepted) return {};
     const QList<QUrl> urls = dialog.selectedUrls();
     if (urls.isEmpty() || !urls.front().isLocalFile()) return {};
-    return shownPath(urls.front().toLocalFile());
+    std::string folder = shownPath(urls.front().toLocalFile());
+    prepareOpenFiles(folder);
+    return folder;
+}
+
+void QtDialogs::prepareOpenFiles(const std::string& folder) {
+    keepQtSettingsOff();
+    prepared_ = std::make_unique<OpenFilesDialog>(nullptr, QString::fromStdString(folder));
+    preparedFolder_ = folder;
+    if (!prepared_->isQtsOwn()) prepared_.reset();
 }
 
 std::vector<PickedFile> QtDialogs::openFiles(const std::string& title, const std::string& filter,
                                              int filterIndex, const std::string& initialFolder) {
     keepQtSettingsOff();
-    OpenFilesDialog dialog(QApplication::activeWindow(), QString::fromStdString(title),
-                           QString::fromStdString(initialFolder), nameFilters(filter), filterIndex);
-    if (dialog.exec() != QDialog::Accepted) return {};
-    std::vector<std::string> paths = dialog.chosenPaths();
+    std::unique_ptr<OpenFilesDialog> dialog = std::move(prepared_);
+    QWidget* parent = QApplication::activeWindow();
+    if (dialog && preparedFolder_ == initialFolder)
+        dialog->setParent(parent, dialog->windowFlags());
+    else
+        dialog = std::make_unique<OpenFilesDialog>(parent, QString::fromStdString(initialFolder));
+    dialog->setWindowTitle(QString::fromStdString(title));
+    dialog->useFilters(nameFilters(filter), filterIndex);
+    if (dialog->exec() != QDialog::Accepted) return {};
+    std::vector<std::string> paths = dialog->chosenPaths();
     std::vector<PickedFile> picked;
     picked.reserve(paths.size());
     for (std::string& path : paths) picked.push_back(pickedFile(std::move(path)));

@@ -1,6 +1,6 @@
 // The program's filter text as Qt name filters, and what Qt's own open-file dialog lists with them.
 
-#include "frontends/qt/file_filter.h"
+#include "frontends/qt/file_dialog/file_filter.h"
 
 #include <gtest/gtest.h>
 

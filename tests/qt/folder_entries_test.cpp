@@ -1,6 +1,6 @@
 // Paths as Qt returns them, found again among the folder's entries by their bytes.
 
-#include "frontends/qt/folder_entries.h"
+#include "frontends/qt/file_dialog/folder_entries.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

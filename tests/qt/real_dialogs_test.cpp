@@ -203,6 +203,68 @@ TEST_F(RealOpenFileDialog, FilesPickedInTheListOneByOneWithCtrlInTheDialogsOrder
     EXPECT_EQ(units().标签2.caption(), "2个文件");
 }
 
+// The open-file dialog starts listing the folder as soon as it is chosen: it shows the folder as
+// it is at the read, and the folder chosen last.
+TEST_F(RealOpenFileDialog, ListsTheFolderChosenLastAsItIsAtTheRead) {
+    const QString added = QStringLiteral("新.jpg"), other = QStringLiteral("另一个");
+    const struct {
+        const char* what;
+        std::function<void()> afterChoice;
+        QString shownFolder;
+        QStringList listed;  // sorted
+    } cases[] = {
+        {"a file added and one removed after the choice",
+         [&] {
+             makeFile(added);
+             QFile::remove(path(QStringLiteral("a.jpg")));
+         },
+         folder,
+         {QStringLiteral("B.JPG"), added, QStringLiteral("相片3.jpg")}},
+        {"another folder chosen",
+         [&] {
+             makeFolder(other);
+             makeFile(other + QStringLiteral("/x.jpg"));
+             choose(chooseFolder(path(other)));
+         },
+         path(other),
+         {QStringLiteral("x.jpg")}},
+    };
+    for (const auto& c : cases) {
+        c.afterChoice();
+        QString shownFolder;
+        QStringList listed;
+        read("jpg", [&](QFileDialog& dialog) {
+            shownFolder = dialog.directory().absolutePath();
+            (void)QTest::qWaitFor([&] {  // what it lists then is checked below
+                listed = listedFiles(dialog);
+                listed.sort();
+                return listed == c.listed;
+            });
+            cancel()(dialog);
+        });
+        EXPECT_EQ(utf8(shownFolder), utf8(c.shownFolder)) << c.what;
+        EXPECT_EQ(utf8(listed), utf8(c.listed)) << c.what;
+    }
+}
+
+// As in Qt's dialog: a folder among the picks in the list is opened instead of taken, and the
+// files picked there next are the choice.
+TEST_F(RealOpenFileDialog, AFolderPickedInTheListWithFilesOpensAndTheNextPicksAreTaken) {
+    makeFolder(QStringLiteral("子文件夹"));
+    makeFile(QStringLiteral("子文件夹/c.jpg"));
+    QString opened;
+    read("jpg", [&](QFileDialog& dialog) {
+        selectInList(dialog, {QStringLiteral("a.jpg"), QStringLiteral("子文件夹")});
+        clickAcceptButton(dialog);
+        opened = dialog.directory().absolutePath();
+        selectInList(dialog, {QStringLiteral("c.jpg")});
+        clickAcceptButton(dialog);
+    });
+    EXPECT_EQ(utf8(opened), utf8(path(QStringLiteral("子文件夹"))));
+    EXPECT_EQ(entries(state.currentFiles),
+              std::vector<std::string>{utf8(path(QStringLiteral("子文件夹/c.jpg")))});
+}
+
 TEST_F(RealOpenFileDialog, ANameWithoutTheExtensionTypedByTheUserIsTakenToo) {
     read("jpg", chooseFiles({QStringLiteral("说明.txt")}));
     EXPECT_EQ(entries(state.currentFiles),

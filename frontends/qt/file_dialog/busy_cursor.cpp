@@ -1,4 +1,4 @@
-#include "frontends/qt/busy_cursor.h"
+#include "frontends/qt/file_dialog/busy_cursor.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

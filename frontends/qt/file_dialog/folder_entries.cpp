@@ -1,4 +1,4 @@
-#include "frontends/qt/folder_entries.h"
+#include "frontends/qt/file_dialog/folder_entries.h"
 
 #include <dirent.h>
 #include <sys/stat.h>

@@ -1,10 +1,10 @@
-#include "frontends/qt/no_extension_view.h"
+#include "frontends/qt/file_dialog/file_type_filter_model.h"
 
 #include <QFileSystemModel>
 
 namespace brelquin {
 
-void NoExtensionView::useFilter(const NameFilter& filter) {
+void FileTypeFilterModel::useFilter(const NameFilter& filter) {
     active_ = filter.viewMatches;
     withoutExtension_ = filter.withoutExtension;
     others_.clear();
@@ -13,7 +13,7 @@ void NoExtensionView::useFilter(const NameFilter& filter) {
     invalidateFilter();
 }
 
-bool NoExtensionView::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const {
+bool FileTypeFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const {
     if (!active_) return true;
     const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
     if (!files) return true;

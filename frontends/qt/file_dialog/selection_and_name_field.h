@@ -14,10 +14,11 @@
 
 namespace brelquin {
 
-// Once the dialog's widgets and its proxy model are in place. Returns whether it took over; then
+// Takes over how the dialog keeps its list's selection, its name field and its Open button in
+// step, once its widgets and its proxy model are in place. Returns whether it took over; then
 // `edited` hears every new text of the name field that the list's selection did not write there:
 // keys, input methods, pasting, and the accessibility interface (a dictation tool or a screen
 // reader sets the whole text, without a key).
-bool checkSelectionsInLinearTime(QFileDialog& dialog, std::function<void(const QString&)> edited);
+bool takeOverSelectionAndNameField(QFileDialog& dialog, std::function<void(const QString&)> edited);
 
 }  // namespace brelquin

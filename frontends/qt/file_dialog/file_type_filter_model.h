@@ -8,11 +8,11 @@
 #include <QSortFilterProxyModel>
 #include <vector>
 
-#include "frontends/qt/file_filter.h"
+#include "frontends/qt/file_dialog/file_filter.h"
 
 namespace brelquin {
 
-class NoExtensionView : public QSortFilterProxyModel {
+class FileTypeFilterModel : public QSortFilterProxyModel {
   public:
     using QSortFilterProxyModel::QSortFilterProxyModel;
 

@@ -1,4 +1,4 @@
-#include "frontends/qt/file_filter.h"
+#include "frontends/qt/file_dialog/file_filter.h"
 
 #include "core/filter_text.h"
 #include "frontends/qt/conversions.h"

@@ -1,4 +1,4 @@
-#include "frontends/qt/typed_names.h"
+#include "frontends/qt/file_dialog/typed_names.h"
 
 namespace brelquin {
 

@@ -1,4 +1,4 @@
-#include "frontends/qt/selection_checks.h"
+#include "frontends/qt/file_dialog/selection_and_name_field.h"
 
 #include <QAbstractItemView>
 #include <QAbstractProxyModel>
@@ -15,16 +15,17 @@
 #include <QSet>
 #include <QTreeView>
 
-#include "frontends/qt/typed_names.h"
+#include "frontends/qt/file_dialog/selected_rows.h"
+#include "frontends/qt/file_dialog/typed_names.h"
 
 namespace brelquin {
 namespace {
 
-class SelectionChecks : public QObject {
+class SelectionAndNameField : public QObject {
   public:
-    SelectionChecks(QFileDialog& dialog, QLineEdit& field, QAbstractItemView& list,
-                    QFileSystemModel& files, QPushButton& open,
-                    std::function<void(const QString&)> edited)
+    SelectionAndNameField(QFileDialog& dialog, QLineEdit& field, QAbstractItemView& list,
+                          QFileSystemModel& files, QPushButton& open,
+                          std::function<void(const QString&)> edited)
         : QObject(&dialog),
           dialog_(dialog),
           field_(field),
@@ -113,21 +114,15 @@ class SelectionChecks : public QObject {
     }
 
     // As Qt does: the names of the selected files (not folders) into the name field, each in
-    // double quotes when there are several, unless the user is typing there.
+    // double quotes when there are several, unless the user is typing there. Qt writes the field
+    // only while the user is not typing there, which it tells by the focus; a text put there
+    // without the focus (through the accessibility interface) must not be overwritten by the
+    // selection that follows it either.
     void selectionChanged() {
-        const QModelIndexList rows = list_.selectionModel()->selectedRows();
-        QStringList names;
-        names.reserve(rows.size());
-        for (const QModelIndex& row : rows)
-            if (!files_.isDir(toSource(row))) names << row.data().toString();
-        if (names.size() > 1)
-            for (QString& name : names) name = QLatin1Char('"') + name + QLatin1Char('"');
-        const QString text = names.join(QLatin1Char(' '));
-        // Qt writes the field only while the user is not typing there, which it tells by the
-        // focus; a text put there without the focus (through the accessibility interface) must
-        // not be overwritten by the selection that follows it either.
-        if (text.isEmpty() || field_.hasFocus() || !field_.isVisible() || text == field_.text() ||
-            selectingTyped_) {
+        const QString text = field_.hasFocus() || !field_.isVisible() || selectingTyped_
+                                 ? QString()
+                                 : selectedFileNames();
+        if (text.isEmpty() || text == field_.text()) {
             updateOpenButton();
             return;
         }
@@ -135,6 +130,15 @@ class SelectionChecks : public QObject {
         fillingField_ = true;
         field_.setText(text);
         fillingField_ = false;
+    }
+    QString selectedFileNames() const {
+        QStringList names;
+        forEachSelectedRow(*list_.selectionModel(), [&](const QModelIndex& row) {
+            if (!files_.isDir(toSource(row))) names << row.data().toString();
+        });
+        if (names.size() > 1)
+            for (QString& name : names) name = QLatin1Char('"') + name + QLatin1Char('"');
+        return names.join(QLatin1Char(' '));
     }
 
     // As Qt does: the typed names that the list shows are selected; while the user types in the
@@ -148,8 +152,8 @@ class SelectionChecks : public QObject {
         if (text.isEmpty()) return;
         const QStringList typed = typedPaths(text, dialog_.directory());
         const Listing& shown = listing();
-        const QModelIndexList rows = selections.selectedRows();
-        QSet<QModelIndex> old(rows.cbegin(), rows.cend());
+        QSet<QModelIndex> old;
+        forEachSelectedRow(selections, [&old](const QModelIndex& row) { old.insert(row); });
         QItemSelection added;
         for (const QString& path : typed) {
             const QModelIndex index = listed(path, shown);
@@ -237,7 +241,8 @@ class HiddenViewRests : public QObject {
 
 }  // namespace
 
-bool checkSelectionsInLinearTime(QFileDialog& dialog, std::function<void(const QString&)> edited) {
+bool takeOverSelectionAndNameField(QFileDialog& dialog,
+                                   std::function<void(const QString&)> edited) {
     auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     auto* list = dialog.findChild<QAbstractItemView*>(QStringLiteral("listView"));
     auto* files = dialog.findChild<QFileSystemModel*>(QStringLiteral("qt_filesystem_model"));
@@ -259,7 +264,7 @@ bool checkSelectionsInLinearTime(QFileDialog& dialog, std::function<void(const Q
     QObject::disconnect(field, SIGNAL(textChanged(QString)), &dialog,
                         SLOT(_q_autoCompleteFileName(QString)));
     QObject::disconnect(field, SIGNAL(textChanged(QString)), &dialog, SLOT(_q_updateOkButton()));
-    (new SelectionChecks(dialog, *field, *list, *files, *open, std::move(edited)))
+    (new SelectionAndNameField(dialog, *field, *list, *files, *open, std::move(edited)))
         ->connectAll(*selections);
     // The detail view repaints a changed selection from the place of its last row, which it
     // finds by adding up the heights of all rows above it, each laid out anew, unless it knows

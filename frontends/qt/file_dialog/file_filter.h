@@ -16,7 +16,7 @@ struct NameFilter {
     bool withoutExtension = false;
     // `qtFilter` lists more files than the pair asks for: for the files without an extension, or
     // for a pattern with characters that Qt's filter syntax cannot carry. The dialog's view then
-    // hides the others itself (see no_extension_view.h).
+    // hides the others itself (see file_type_filter_model.h).
     bool viewMatches = false;
     // The pair's patterns other than "*.", as wildcards that match exactly the files the pair asks
     // for, case-sensitively: ASCII letters as "[jJ]", every other character as itself.
