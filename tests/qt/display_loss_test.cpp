@@ -6,52 +6,22 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
-#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "support/files_to_rename.h"
 #include "support/temp_folder.h"
+#include "support/virtual_display.h"
 
 namespace brelquin {
 namespace {
 
 constexpr int kFiles = 2000;
 
-// An X server on a free display number, which it says on standard output.
-class VirtualDisplay {
-  public:
-    VirtualDisplay() {
-        server_.start("Xvfb",
-                      {"-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp"});
-        if (server_.waitForStarted() && server_.waitForReadyRead(20000))
-            name_ = ":" + QString::fromUtf8(server_.readLine()).trimmed();
-    }
-    ~VirtualDisplay() {
-        server_.kill();
-        server_.waitForFinished();
-    }
-    VirtualDisplay(const VirtualDisplay&) = delete;
-    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
-
-    const QString& name() const { return name_; }
-    qint64 processId() const { return server_.processId(); }
-
-  private:
-    QProcess server_;
-    QString name_;
-};
-
 TEST(ADisplayLostDuringThePass, LeavesEveryFileRenamedBeforeQtEndsTheProgram) {
     test::TempFolder temp;
-    std::vector<std::string> expected;
-    for (int i = 1; i <= kFiles; ++i) {
-        const std::string name =
-            QStringLiteral("f%1.jpg").arg(i, 4, 10, QLatin1Char('0')).toStdString();
-        temp.makeFile("相片/" + name, name);
-        expected.push_back(std::to_string(i) + ".jpg=" + name);
-    }
-    std::sort(expected.begin(), expected.end());
-    VirtualDisplay display;
+    const std::vector<std::string> expected = test::makeFilesToRename(temp, kFiles);
+    test::VirtualDisplay display;
     ASSERT_FALSE(display.name().isEmpty()) << "Xvfb did not start";
 
     QProcess program;

@@ -9,31 +9,17 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
-#include <algorithm>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "support/files_to_rename.h"
 #include "support/temp_folder.h"
 
 namespace brelquin {
 namespace {
 
 constexpr int kFiles = 2000;
-
-// The folder of files f0001.jpg to f2000.jpg, each holding its name, and "1.jpg=f0001.jpg" and so
-// on: what the folder holds once the pass has renamed them all.
-std::vector<std::string> makeFilesToRename(const test::TempFolder& temp) {
-    std::vector<std::string> renamed;
-    for (int i = 1; i <= kFiles; ++i) {
-        const std::string name =
-            QStringLiteral("f%1.jpg").arg(i, 4, 10, QLatin1Char('0')).toStdString();
-        temp.makeFile("相片/" + name, name);
-        renamed.push_back(std::to_string(i) + ".jpg=" + name);
-    }
-    std::sort(renamed.begin(), renamed.end());
-    return renamed;
-}
 
 // The child's standard output once it has ended by itself.
 std::string runChild(QProcess& program, const QStringList& arguments) {
@@ -78,7 +64,7 @@ class ARequestDuringThePass : public ::testing::TestWithParam<PassRequest> {};
 
 TEST_P(ARequestDuringThePass, WaitsForTheLastRenameAndEndsAsItShould) {
     test::TempFolder temp;
-    const std::vector<std::string> expected = makeFilesToRename(temp);
+    const std::vector<std::string> expected = test::makeFilesToRename(temp, kFiles);
 
     QProcess program;
     const std::string output = runChild(

@@ -10,32 +10,18 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
-#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "core/session_end_reason.h"
+#include "support/files_to_rename.h"
 #include "support/temp_folder.h"
 
 namespace brelquin {
 namespace {
 
 constexpr int kFiles = 2000;
-
-// The folder of files f0001.jpg to f2000.jpg, each holding its name, and "1.jpg=f0001.jpg" and so
-// on: what the folder holds once the pass has renamed them all.
-std::vector<std::string> makeFilesToRename(const test::TempFolder& temp) {
-    std::vector<std::string> renamed;
-    for (int i = 1; i <= kFiles; ++i) {
-        const std::string name =
-            QStringLiteral("f%1.jpg").arg(i, 4, 10, QLatin1Char('0')).toStdString();
-        temp.makeFile("相片/" + name, name);
-        renamed.push_back(std::to_string(i) + ".jpg=" + name);
-    }
-    std::sort(renamed.begin(), renamed.end());
-    return renamed;
-}
 
 // The stand-in on a private bus that dbus-run-session starts for it, and the bus's address.
 class StandIn {
@@ -112,7 +98,7 @@ class APass : public ::testing::TestWithParam<Offer> {};
 
 TEST_P(APass, HoldsTheSessionEndUntilAfterItsCompletionBox) {
     test::TempFolder temp;
-    const std::vector<std::string> expected = makeFilesToRename(temp);
+    const std::vector<std::string> expected = test::makeFilesToRename(temp, kFiles);
     const StandIn standIn(GetParam().services);
 
     QProcess program;
@@ -148,7 +134,7 @@ class ASaveYourself : public ::testing::TestWithParam<SaveYourself> {};
 
 TEST_P(ASaveYourself, IsCancelledOnlyWhileThePassHoldsTheSessionEndOff) {
     test::TempFolder temp;
-    const std::vector<std::string> expected = makeFilesToRename(temp);
+    const std::vector<std::string> expected = test::makeFilesToRename(temp, kFiles);
     QProcess program;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
@@ -186,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(EachInteractStyle, ASaveYourself, ::testing::ValuesIn(k
 // Where no bus can be reached at all, the pass renames every file as before.
 TEST(APassWithoutABus, RenamesEveryFile) {
     test::TempFolder temp;
-    const std::vector<std::string> expected = makeFilesToRename(temp);
+    const std::vector<std::string> expected = test::makeFilesToRename(temp, kFiles);
     QProcess program;
     const std::string output =
         runPass(program, temp, "unix:path=" + QString::fromStdString(temp.utf8Path("no-bus")));

@@ -7,46 +7,13 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include "support/virtual_display.h"
+
 namespace brelquin {
 namespace {
 
-class VirtualDisplay {
-  public:
-    VirtualDisplay() {
-        // Xvfb picks a free display number and says it on standard output; it keeps the root
-        // window's properties when a client such as xprop disconnects (no reset).
-        server_.start("Xvfb", {"-displayfd", "1", "-noreset", "-screen", "0", "1280x800x24",
-                               "-nolisten", "tcp"});
-        if (server_.waitForStarted() && server_.waitForReadyRead(20000))
-            name_ = ":" + QString::fromUtf8(server_.readLine()).trimmed();
-    }
-    ~VirtualDisplay() {
-        server_.terminate();
-        server_.waitForFinished();
-    }
-    const QString& name() const { return name_; }
-
-    // Announces the work area as a desktop's window manager does: _NET_WORKAREA on the root
-    // window, and in _NET_SUPPORTED that it keeps it.
-    bool setWorkArea(int left, int top, int width, int height) const {
-        const QString area =
-            QStringLiteral("%1, %2, %3, %4").arg(left).arg(top).arg(width).arg(height);
-        return setRootProperty("_NET_SUPPORTED", "32a", "_NET_WORKAREA") &&
-               setRootProperty("_NET_WORKAREA", "32c", area);
-    }
-
-  private:
-    bool setRootProperty(const QString& name, const QString& format, const QString& value) const {
-        return QProcess::execute("xprop", {"-display", name_, "-root", "-f", name, format, "-set",
-                                           name, value}) == 0;
-    }
-
-    QProcess server_;
-    QString name_;
-};
-
 TEST(WindowAtStart, IsCentredOnTheWorkAreaThatTheDesktopAnnounces) {
-    VirtualDisplay display;
+    test::VirtualDisplay display;
     ASSERT_FALSE(display.name().isEmpty()) << "Xvfb did not start";
     const struct {
         const char* desktop;
