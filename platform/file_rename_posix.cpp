@@ -17,6 +17,7 @@
 #endif
 
 #include "platform/file_rename.h"
+#include "platform/folder_entry_name.h"
 #include "platform/held_folder.h"
 
 namespace brelquin {
@@ -373,15 +374,6 @@ bool takesAsPath(const std::string& path) {
     return true;
 }
 
-// The name of `path` where the path lies directly in the folder whose path and '/' are `prefix`.
-std::optional<std::string> nameIn(const std::string& prefix, const std::string& path) {
-    if (path.size() <= prefix.size() || path.compare(0, prefix.size(), prefix) != 0)
-        return std::nullopt;
-    std::string name = path.substr(prefix.size());
-    if (name.find('/') != std::string::npos) return std::nullopt;
-    return name;
-}
-
 bool renameEntry(const Place& source, const Place& target, bool samePath) {
     // Anything else put at the path since the file was picked is not the picked file.
     FileStatus file;
@@ -453,8 +445,8 @@ std::unique_ptr<HeldFolder> HeldFolder::hold(const std::string& path) {
 }
 
 bool HeldFolder::rename(const std::string& from, const std::string& to) const {
-    const std::optional<std::string> fromName = nameIn(prefix_, from);
-    const std::optional<std::string> toName = nameIn(prefix_, to);
+    const std::optional<std::string> fromName = entryNameIn(prefix_, from, "/");
+    const std::optional<std::string> toName = entryNameIn(prefix_, to, "/");
     if (!fromName || !toName || !takesAsPath(from) || !takesAsPath(to)) {
         errno = ENOENT;
         return false;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/file_rename.h"
+#include "platform/folder_entry_name.h"
 #include "platform/held_folder.h"
 #include "platform/long_path.h"
 
@@ -111,16 +112,6 @@ bool renameAt(const std::wstring& oldPath, const std::wstring& newPath, bool sam
     return renameOpenFile(file.get(), newPath);
 }
 
-// The name of `path` where the path lies directly in the folder whose path and separator are
-// `prefix`.
-std::optional<std::string> nameIn(const std::string& prefix, const std::string& path) {
-    if (path.size() <= prefix.size() || path.compare(0, prefix.size(), prefix) != 0)
-        return std::nullopt;
-    std::string name = path.substr(prefix.size());
-    if (name.find_first_of("\\/") != std::string::npos) return std::nullopt;
-    return name;
-}
-
 }  // namespace
 
 bool systemLongPathsSetting() {
@@ -191,8 +182,9 @@ std::unique_ptr<HeldFolder> HeldFolder::hold(const std::string& path) {
 // Win32 opens no file relative to a folder's handle (only the native NtCreateFile does), so both
 // names go by their full paths, which name the held folder while it is held.
 bool HeldFolder::rename(const std::string& from, const std::string& to) const {
-    const std::optional<std::string> fromName = nameIn(prefix_, from);
-    const std::optional<std::string> toName = nameIn(prefix_, to);
+    // Windows takes either separator between names.
+    const std::optional<std::string> fromName = entryNameIn(prefix_, from, "\\/");
+    const std::optional<std::string> toName = entryNameIn(prefix_, to, "\\/");
     if (!fromName || !toName) {
         SetLastError(ERROR_PATH_NOT_FOUND);
         return false;
