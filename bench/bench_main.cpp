@@ -362,12 +362,16 @@ std::vector<std::string> dialogNames(int n) {
     return names;
 }
 
-// Milliseconds, or a dash for what was not measured (< 0).
-std::string msOrDash(double seconds) {
-    if (seconds < 0) return "—";
+// A figure to one decimal, or a dash for what was not measured (< 0).
+std::string figureOrDash(double value) {
+    if (value < 0) return "—";
     char text[32];
-    std::snprintf(text, sizeof text, "%.1f", ms(seconds));
+    std::snprintf(text, sizeof text, "%.1f", value);
     return text;
+}
+
+std::string msOrDash(double seconds) {
+    return seconds < 0 ? figureOrDash(seconds) : figureOrDash(ms(seconds));
 }
 
 struct ChildRead {
@@ -565,12 +569,11 @@ void largeReads(const Options& o, const std::string& base) {
             peakKb = std::max(peakKb, read.peakKb);
         }
         removeFolder(folder);
-        char growthText[16] = "—";
-        if (previous > 0)
-            std::snprintf(growthText, sizeof growthText, "%.1f", median(times) / previous);
+        const double growth = previous > 0 ? median(times) / previous : -1;
         previous = median(times);
         std::printf("%10s %12.1f %8s %14.1f %12.1f %8.1f\n", grouped(n).c_str(), ms(median(times)),
-                    growthText, listedKb / 1024.0, peakKb / 1024.0, (peakKb - listedKb) / 1024.0);
+                    figureOrDash(growth).c_str(), listedKb / 1024.0, peakKb / 1024.0,
+                    (peakKb - listedKb) / 1024.0);
         std::fflush(stdout);
     }
     std::printf("\n");
