@@ -3,7 +3,6 @@
 #include <QFileDialog>
 
 #include "frontends/qt/file_dialog/file_filter.h"
-#include "frontends/qt/file_dialog/folder_entries.h"
 #include "frontends/qt/file_dialog/open_files_dialog.h"
 #include "frontends/qt/message_box.h"
 #include "frontends/qt/no_stored_settings.h"
@@ -56,11 +55,7 @@ std::vector<PickedFile> QtDialogs::openFiles(const std::string& title, const std
     dialog->setWindowTitle(QString::fromStdString(title));
     dialog->useFilters(nameFilters(filter), filterIndex);
     if (dialog->exec() != QDialog::Accepted) return {};
-    std::vector<std::string> paths = dialog->chosenPaths();
-    std::vector<PickedFile> picked;
-    picked.reserve(paths.size());
-    for (std::string& path : paths) picked.push_back(pickedFile(std::move(path)));
-    return picked;
+    return dialog->chosenFiles();
 }
 
 void QtDialogs::messageBox(const std::string& text, const std::optional<std::string>& caption) {

@@ -65,14 +65,18 @@ TEST_F(FolderEntriesTest, FindsEachPathAsTheBytesOfTheOneEntryThatShowsSo) {
     FolderEntries entries;
     for (const auto& c : cases) {
         const FolderEntries::Found found = entries.find(shown(c.name));
+        const PickedFile pick = pickedFile(found);
         // The short way for listed files, which skips the folder where nothing was lost, agrees.
-        EXPECT_EQ(FolderEntries().pathOf(shown(c.name)), found.path) << c.name;
+        EXPECT_EQ(FolderEntries().pickOf(shown(c.name)), pick) << c.name;
         EXPECT_EQ(found.match, c.match) << c.name;
         EXPECT_EQ(found.folder, c.folder) << c.name;
+        EXPECT_EQ(pick.renamable, c.match != Match::Several) << c.name;
         if (c.match == Match::Exact) {
             EXPECT_EQ(found.path, folder + "/" + c.bytes);
         } else if (c.match == Match::None) {
             EXPECT_EQ(found.path, folder + "/" + c.name);
+        } else {
+            EXPECT_EQ(pick.path, shown(c.name).toStdString()) << c.name;
         }
     }
     EXPECT_EQ(entries.find(QStringLiteral("/no/such/folder/a.jpg")).match, Match::None);
@@ -94,7 +98,7 @@ TEST_F(FolderEntriesTest, FindsEachFolderOnTheWayByItsBytesToo) {
     const struct {
         std::string name;  // bytes, shown as Qt shows them
         Match match;
-        std::string visible;  // the found path without the zero bytes that mark "several"
+        std::string visible;  // the picked path
     } cases[] = {
         // Either folder's a.jpg comes back as the same path, which names neither.
         {"b\xFF/a.jpg", Match::Several, "b" + kReplacement + "/a.jpg"},
@@ -107,16 +111,16 @@ TEST_F(FolderEntriesTest, FindsEachFolderOnTheWayByItsBytesToo) {
     };
     for (const auto& c : cases) {
         const FolderEntries::Found found = FolderEntries().find(shown(c.name));
+        const PickedFile pick = pickedFile(found);
         const qsizetype slash = shown(c.name).lastIndexOf(QLatin1Char('/'));
         // A file picked in Qt's list, by its folder and its name.
-        EXPECT_EQ(FolderEntries().pathOf(shown(c.name).left(slash), shown(c.name).mid(slash + 1)),
-                  found.path)
+        EXPECT_EQ(FolderEntries().pickOf(shown(c.name).left(slash), shown(c.name).mid(slash + 1)),
+                  pick)
             << c.name;
         EXPECT_EQ(found.match, c.match) << c.name;
         EXPECT_FALSE(found.folder) << c.name;
-        std::string visible = found.path;
-        std::erase(visible, '\0');
-        EXPECT_EQ(visible, folder + "/" + c.visible) << c.name;
+        EXPECT_EQ(pick.path, folder + "/" + c.visible) << c.name;
+        EXPECT_EQ(pick.renamable, c.match != Match::Several) << c.name;
         // Only the one path that names a file renames one.
         EXPECT_EQ(renameWithoutReplacing(found.path, folder + "/1.jpg"), c.match == Match::Exact)
             << c.name;

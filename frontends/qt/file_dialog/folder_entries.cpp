@@ -29,14 +29,14 @@ bool mayBeLossy(QStringView text) {
     return text.contains(QChar::ReplacementCharacter);
 }
 
-std::string FolderEntries::pathOf(const QString& folderPath, const QString& name) {
-    if (mayBeLossy(folderPath) || mayBeLossy(name)) return find(folderPath, name).path;
-    return joined(bytesOf(folderPath), bytesOf(name));
+PickedFile FolderEntries::pickOf(const QString& folderPath, const QString& name) {
+    if (mayBeLossy(folderPath) || mayBeLossy(name)) return pickedFile(find(folderPath, name));
+    return {joined(bytesOf(folderPath), bytesOf(name))};
 }
 
-std::string FolderEntries::pathOf(const QString& path) {
-    if (mayBeLossy(path)) return find(path).path;
-    return bytesOf(path);
+PickedFile FolderEntries::pickOf(const QString& path) {
+    if (mayBeLossy(path)) return pickedFile(find(path));
+    return {bytesOf(path)};
 }
 
 // The folder's path as bytes: the parts that Qt shows without loss are their own bytes; another is
@@ -120,9 +120,10 @@ FolderEntries::Found FolderEntries::find(const QString& folderPath, const QStrin
     return {Match::Several, joined(f.bytes, unmatchable)};
 }
 
-PickedFile pickedFile(std::string path) {
-    const bool renamable = std::erase(path, '\0') == 0;
-    return {std::move(path), renamable};
+PickedFile pickedFile(FolderEntries::Found found) {
+    if (found.match != FolderEntries::Match::Several) return {std::move(found.path)};
+    std::erase(found.path, '\0');
+    return {std::move(found.path), false};
 }
 
 }  // namespace brelquin

@@ -34,11 +34,11 @@ class FolderEntries {
     // The same for the entry `name` of `folder` ("/" for the root).
     Found find(const QString& folder, const QString& name);
 
-    // The bytes of the path, as find() gives them, for a file known to be listed. A path that Qt
+    // The pick for a file known to be listed, as pickedFile(find(...)) gives it. A path that Qt
     // decoded without loss (no U+FFFD in it) is its own bytes, so only the others cost a look at
     // their folder.
-    std::string pathOf(const QString& folder, const QString& name);
-    std::string pathOf(const QString& path);
+    PickedFile pickOf(const QString& folder, const QString& name);
+    PickedFile pickOf(const QString& path);
 
   private:
     struct Name {
@@ -59,9 +59,9 @@ class FolderEntries {
     QHash<QString, Folder> folders_;
 };
 
-// The pick for a path as find() and pathOf() give it: one with a zero byte in it (entries that Qt
-// cannot tell apart) is shown without the zero bytes and is not renamable.
-PickedFile pickedFile(std::string path);
+// The pick for what find() found: one that Qt cannot tell apart from another is shown without the
+// zero bytes of its path and is not renamable.
+PickedFile pickedFile(FolderEntries::Found found);
 
 // The text that stands for a path with `bytes` in it, as Qt shows it.
 QString shownText(const std::string& bytes);

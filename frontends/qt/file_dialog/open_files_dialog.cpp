@@ -115,11 +115,12 @@ std::vector<OpenFilesDialog::Pick> OpenFilesDialog::picks(const QString& text, b
     return picks;
 }
 
-// The files picked in the list, read from its selected rows in one walk, each straight into the
-// bytes of its path: Qt's selectedFiles() would make a full path and a URL for each, and a list
-// of the picks' names kept until the end cost about 100 MB more at the peak for 1,000,000 files.
+// The files picked in the list, read from its selected rows in one walk, each straight into its
+// pick with the bytes of its path: Qt's selectedFiles() would make a full path and a URL for
+// each, and a list of the picks' names or paths kept until the end cost about 100 MB (names) or
+// 30 MB (paths) more at the peak for 1,000,000 files.
 // Where a folder is among them, it is opened instead, as in Qt's dialog.
-std::optional<std::vector<std::string>> OpenFilesDialog::listedPaths(
+std::optional<std::vector<PickedFile>> OpenFilesDialog::listedFiles(
     const QItemSelectionModel& selections, const QFileSystemModel& files,
     std::optional<BusyCursor>& busy) {
     qsizetype most = 0;  // the rows of the selection's ranges, some perhaps twice
@@ -127,7 +128,7 @@ std::optional<std::vector<std::string>> OpenFilesDialog::listedPaths(
     busy.emplace(most >= kLargeChoice);
     const auto* proxy = proxyModel();
     FolderEntries entries;
-    std::vector<std::string> chosen;
+    std::vector<PickedFile> chosen;
     chosen.reserve(static_cast<std::size_t>(most));
     QModelIndex parent;
     QString folder, folderToOpen;
@@ -144,7 +145,7 @@ std::optional<std::vector<std::string>> OpenFilesDialog::listedPaths(
         if (files.isDir(source))
             folderToOpen = QDir(folder).filePath(files.fileName(source));
         else
-            chosen.push_back(entries.pathOf(folder, files.fileName(source)));
+            chosen.push_back(entries.pickOf(folder, files.fileName(source)));
     });
     if (folderToOpen.isEmpty()) return chosen;
     openFolder(folderToOpen);
@@ -153,11 +154,11 @@ std::optional<std::vector<std::string>> OpenFilesDialog::listedPaths(
 
 // The typed names, each found again by its bytes; where one names no file, Qt's warning, and
 // where one is a folder, it is opened, as in Qt's dialog.
-std::optional<std::vector<std::string>> OpenFilesDialog::pickedPaths(
+std::optional<std::vector<PickedFile>> OpenFilesDialog::typedFiles(
     const std::vector<Pick>& picks, std::optional<BusyCursor>& busy) {
     busy.emplace(picks.size() >= kLargeChoice);
     FolderEntries entries;
-    std::vector<std::string> chosen;
+    std::vector<PickedFile> chosen;
     chosen.reserve(picks.size());
     for (const Pick& pick : picks) {
         FolderEntries::Found found = entries.find(pick.folder, pick.name);
@@ -174,7 +175,7 @@ std::optional<std::vector<std::string>> OpenFilesDialog::pickedPaths(
             openFolder(path);
             return std::nullopt;
         }
-        chosen.push_back(std::move(found.path));
+        chosen.push_back(pickedFile(std::move(found)));
     }
     return chosen;
 }
@@ -188,7 +189,7 @@ void OpenFilesDialog::openFolder(const QString& path) {
 void OpenFilesDialog::accept() {
     QLineEdit* field = nameField(*this);
     if (!field) {
-        // The desktop's own dialog: its choice is matched in chosenPaths().
+        // The desktop's own dialog: its choice is matched in chosenFiles().
         QFileDialog::accept();
         return;
     }
@@ -201,13 +202,13 @@ void OpenFilesDialog::accept() {
     const auto* files = findChild<QFileSystemModel*>(QStringLiteral("qt_filesystem_model"));
     const bool inList = !typed && list && list->selectionModel() && files;
     std::optional<BusyCursor> busy;  // until the dialog has closed
-    std::optional<std::vector<std::string>> chosen;
+    std::optional<std::vector<PickedFile>> chosen;
     if (inList) {
-        chosen = listedPaths(*list->selectionModel(), *files, busy);
+        chosen = listedFiles(*list->selectionModel(), *files, busy);
     } else {
         const std::vector<Pick> chosenNames = picks(text, typed);
         if (chosenNames.empty()) return;
-        chosen = pickedPaths(chosenNames, busy);
+        chosen = typedFiles(chosenNames, busy);
     }
     if (!chosen || chosen->empty()) return;
     chosen_ = std::move(*chosen);
@@ -218,7 +219,7 @@ void OpenFilesDialog::accept() {
     QDialog::accept();  // NOLINT(bugprone-parent-virtual-call)
 }
 
-std::vector<std::string> OpenFilesDialog::chosenPaths() {
+std::vector<PickedFile> OpenFilesDialog::chosenFiles() {
     if (chosenHere_) {
         chosenHere_ = false;
         return std::move(chosen_);
@@ -226,9 +227,9 @@ std::vector<std::string> OpenFilesDialog::chosenPaths() {
     const QStringList paths = selectedFiles();
     const BusyCursor busy(paths.size() >= kLargeChoice);
     FolderEntries entries;
-    std::vector<std::string> chosen;
+    std::vector<PickedFile> chosen;
     chosen.reserve(static_cast<std::size_t>(paths.size()));
-    for (const QString& path : paths) chosen.push_back(entries.pathOf(path));
+    for (const QString& path : paths) chosen.push_back(entries.pickOf(path));
     return chosen;
 }
 

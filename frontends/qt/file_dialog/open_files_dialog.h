@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "core/dialogs.h"
 #include "frontends/qt/file_dialog/busy_cursor.h"
 #include "frontends/qt/file_dialog/file_filter.h"
 
@@ -34,11 +35,11 @@ class OpenFilesDialog : public QFileDialog {
     // clamped to the list.
     void useFilters(std::vector<NameFilter> filters, int filterIndex);
 
-    // After an accepted exec(): the full paths, as bytes, of the chosen files in the dialog's
-    // order, handed over (the dialog keeps no copy). A name that matches no entry of its folder
-    // exactly comes as a path that names no file, so that its rename fails instead of renaming
-    // another file.
-    std::vector<std::string> chosenPaths();
+    // After an accepted exec(): the chosen files in the dialog's order, their paths as bytes,
+    // handed over (the dialog keeps no copy). A name that matches no entry of its folder comes as
+    // a path that names no file, so that its rename fails; one that Qt cannot tell apart from
+    // another is not renamable.
+    std::vector<PickedFile> chosenFiles();
 
     void accept() override;
 
@@ -47,14 +48,14 @@ class OpenFilesDialog : public QFileDialog {
         QString folder, name;
     };
     std::vector<Pick> picks(const QString& text, bool typed) const;
-    // The chosen paths as bytes, or none where the dialog stays open (a folder opened instead, a
-    // name not found).
+    // The chosen files, or none where the dialog stays open (a folder opened instead, a name not
+    // found).
     // Each shows the wait cursor for a large choice in `busy`, the caller's to end.
-    std::optional<std::vector<std::string>> listedPaths(const QItemSelectionModel& selections,
-                                                        const QFileSystemModel& files,
-                                                        std::optional<BusyCursor>& busy);
-    std::optional<std::vector<std::string>> pickedPaths(const std::vector<Pick>& picks,
-                                                        std::optional<BusyCursor>& busy);
+    std::optional<std::vector<PickedFile>> listedFiles(const QItemSelectionModel& selections,
+                                                       const QFileSystemModel& files,
+                                                       std::optional<BusyCursor>& busy);
+    std::optional<std::vector<PickedFile>> typedFiles(const std::vector<Pick>& picks,
+                                                      std::optional<BusyCursor>& busy);
     // As in Qt's dialog: a folder chosen as a file is opened.
     void openFolder(const QString& path);
     // Lists the files of a type that Qt's patterns cannot say, where one is among the filters.
@@ -67,7 +68,7 @@ class OpenFilesDialog : public QFileDialog {
     FileTypeFilterModel* typeFilter_ = nullptr;
     QString typedText_;  // the name field's text as the user last edited it
     bool chosenHere_ = false;
-    std::vector<std::string> chosen_;
+    std::vector<PickedFile> chosen_;
     bool watched_ = false;
 };
 
