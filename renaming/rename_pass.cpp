@@ -37,19 +37,20 @@ std::string renameAll(Dialogs& dialogs, const TextList& currentFiles, const Text
 void renamePass(Units& units, State& state, Dialogs& dialogs) {
     const long long n = entryCount(state.newNames);
     // Lists of different lengths come from different reads and do not pair up: nothing is renamed.
-    if (n == 0 || entryCount(state.currentFiles) != n) {
+    const bool paired = n > 0 && entryCount(state.currentFiles) == n;
+    const std::string errorLines = paired ? renameAll(dialogs, state.currentFiles, state.newNames,
+                                                      state.unrenamable, state.pickedFolder.get())
+                                          : std::string();
+    // The renames are over: the folder is the user's again while the box waits.
+    state.pickedFolder.reset();
+    if (!paired) {
         dialogs.messageBox("未处理任何文件");
     } else {
-        const std::string errorLines = renameAll(dialogs, state.currentFiles, state.newNames,
-                                                 state.unrenamable, state.pickedFolder.get());
-        // The renames are over: the folder is the user's again while the box waits.
-        state.pickedFolder.reset();
         // Appended in one block: the same text as one line per failure.
         units.日志框.append(errorLines);
         dialogs.messageBox("整理完成！", "文件整理");
         units.日志框.append("\r\n整理完成！\r\n");
     }
-    state.pickedFolder.reset();
     units.编辑框3.setText("");
     units.按钮4.setDisabled(true);
 }

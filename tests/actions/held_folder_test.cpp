@@ -157,6 +157,32 @@ TEST_F(PickedFolder, CannotBeMovedByAnyProgramFromTheReadToTheEndOfThePass) {
     EXPECT_TRUE(movedByCmd(c, moved));
 }
 
+// Whether the pass renamed or found nothing to rename, the box that says so leaves it free.
+TEST_F(PickedFolder, IsTheUsersAgainWhileTheBoxAfterThePassWaits) {
+    const struct {
+        const char* what;
+        Names next;
+        const char* box;
+    } cases[] = {
+        {"renamed", {"c/1.jpg", "c/2.jpg"}, "整理完成！"},
+        {"lists of different lengths", {"c/1.jpg"}, "未处理任何文件"},
+    };
+    makeFolders("c", "other");
+    const fs::path c = temp.path() / "c", moved = temp.path() / "c.moved";
+    for (const auto& pass : cases) {
+        SCOPED_TRACE(pass.what);
+        Names next;
+        for (const std::string& name : pass.next) next.push_back(path(name));
+        bool movedMeanwhile = false;
+        dialogs.whileMessageBoxOpen = [&] { movedMeanwhile = movedByCmd(c, moved); };
+        runPass(TextList(Names{path("c/f1.jpg"), path("c/f2.jpg")}), TextList(next));
+        ASSERT_EQ(dialogs.messageBoxes.size(), 1u);
+        EXPECT_EQ(dialogs.messageBoxes[0].text, pass.box);
+        ASSERT_TRUE(movedMeanwhile);
+        fs::rename(moved, c);
+    }
+}
+
 TEST_F(PickedFolder, IsNotHeldWhileTheOpenFileDialogOfTheNextReadIsOpen) {
     makeFolders("c", "other");
     readAndPreview("c");
