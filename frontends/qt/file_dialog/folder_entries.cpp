@@ -19,6 +19,15 @@ std::string joined(const std::string& folder, const std::string& name) {
     return folder.ends_with('/') ? folder + name : folder + '/' + name;
 }
 
+// No file's name starts with a zero byte, and the rename refuses a path that holds one, so a path
+// with this name renames nothing. The read takes the zero byte out of the path that it shows and
+// keeps the refusal beside it (pickedFile()).
+std::string unmatchable(const QString& shown) {
+    std::string name(1, '\0');
+    name += bytesOf(shown);
+    return name;
+}
+
 }  // namespace
 
 QString shownText(const std::string& bytes) {
@@ -60,9 +69,8 @@ FolderEntries::Folder FolderEntries::locate(const QString& path) {
     if (name == parent.names.cend()) {
         f.match = Match::None;
     } else if (name->several) {
-        // A zero byte makes the path name nothing, as for a file's name (see find()).
         f.match = Match::Several;
-        f.bytes = joined(parent.bytes, std::string(1, '\0') + bytesOf(shown));
+        f.bytes = joined(parent.bytes, unmatchable(shown));
     } else {
         f.bytes = joined(parent.bytes, name->bytes);
     }
@@ -112,12 +120,7 @@ FolderEntries::Found FolderEntries::find(const QString& folderPath, const QStrin
         }
         return found;
     }
-    // No file's name starts with a zero byte, and the rename refuses a path that holds one, so
-    // this path renames nothing. The read takes the zero byte out of the path that it shows and
-    // keeps the refusal beside it.
-    std::string unmatchable(1, '\0');
-    unmatchable += bytesOf(shown);
-    return {Match::Several, joined(f.bytes, unmatchable)};
+    return {Match::Several, joined(f.bytes, unmatchable(shown))};
 }
 
 PickedFile pickedFile(FolderEntries::Found found) {
