@@ -98,8 +98,14 @@ bool renameOpenFile(HANDLE file, const std::wstring& newPath) {
                                       static_cast<DWORD>(buffer.size())) != 0;
 }
 
-// Opens what is at `oldPath` and renames it to `newPath`.
-bool renameAt(const std::wstring& oldPath, const std::wstring& newPath, bool samePath) {
+// Opens what is at `oldPath` and renames it to `newPath`; the lengths are those of the paths as
+// the dialogs gave them.
+bool renameAt(const std::wstring& oldPath, const std::wstring& newPath, std::size_t oldLength,
+              std::size_t newLength, bool samePath) {
+    if (makesPathTooLong(oldLength, newLength)) {
+        SetLastError(ERROR_FILENAME_EXCED_RANGE);
+        return false;
+    }
     const OpenFile file(openForRename(oldPath));
     if (file.get() == INVALID_HANDLE_VALUE) return false;
     // Anything else put at the path since the file was picked is not the picked file.
@@ -141,11 +147,8 @@ bool renameWithoutReplacing(const std::string& from, const std::string& to) {
     const std::optional<std::wstring> oldPath = wideText(from);
     const std::optional<std::wstring> newPath = wideText(to);
     if (!oldPath || !newPath) return false;
-    if (makesPathTooLong(oldPath->size(), newPath->size())) {
-        SetLastError(ERROR_FILENAME_EXCED_RANGE);
-        return false;
-    }
-    return renameAt(longPathForm(*oldPath), longPathForm(*newPath), from == to);
+    return renameAt(longPathForm(*oldPath), longPathForm(*newPath), oldPath->size(),
+                    newPath->size(), from == to);
 }
 
 struct HeldFolder::Handle {
@@ -192,13 +195,9 @@ bool HeldFolder::rename(const std::string& from, const std::string& to) const {
     const std::optional<std::wstring> oldName = wideText(*fromName);
     const std::optional<std::wstring> newName = wideText(*toName);
     if (!oldName || !newName) return false;
-    // The full paths' lengths, as the dialogs gave them.
     const std::size_t folderLength = handle_->plainLength;
-    if (makesPathTooLong(folderLength + oldName->size(), folderLength + newName->size())) {
-        SetLastError(ERROR_FILENAME_EXCED_RANGE);
-        return false;
-    }
-    return renameAt(handle_->prefix + *oldName, handle_->prefix + *newName, from == to);
+    return renameAt(handle_->prefix + *oldName, handle_->prefix + *newName,
+                    folderLength + oldName->size(), folderLength + newName->size(), from == to);
 }
 
 }  // namespace brelquin
