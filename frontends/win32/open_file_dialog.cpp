@@ -40,27 +40,28 @@ class NameBuffer {
     wchar_t* data_;
 };
 
-// "folder\0name\0name\0\0" for several files, "path\0\0" for one.
-std::vector<std::string> pathsOf(const wchar_t* names) {
+// "folder\0name\0name\0\0" for several files, "path\0\0" for one. Windows' dialog names each
+// file by its exact characters: every pick is its own file, and renamable.
+std::vector<PickedFile> picksOf(const wchar_t* names) {
     std::vector<std::wstring_view> parts;
     for (const wchar_t* part = names; *part != L'\0';) {
         parts.emplace_back(part);
         part += parts.back().size() + 1;
     }
-    std::vector<std::string> paths;
+    std::vector<PickedFile> picks;
     if (parts.size() == 1) {
-        paths.push_back(pathUtf8(parts.front()));
-        return paths;
+        picks.push_back({pathUtf8(parts.front())});
+        return picks;
     }
     std::wstring folder(parts.empty() ? L"" : parts.front());
     if (!folder.empty() && folder.back() != L'\\' && folder.back() != L'/') folder += L'\\';
-    paths.reserve(parts.size());
+    picks.reserve(parts.size());
     for (std::size_t i = 1; i < parts.size(); ++i) {
         std::wstring path = folder;
         path += parts[i];
-        paths.push_back(pathUtf8(path));
+        picks.push_back({pathUtf8(path)});
     }
-    return paths;
+    return picks;
 }
 
 }  // namespace
@@ -71,9 +72,9 @@ BOOL systemOpenFileCall(OPENFILENAMEW& request, DWORD& error) {
     return chosen;
 }
 
-std::vector<std::string> chooseFiles(HWND owner, const std::string& title,
-                                     const std::string& filter, int filterIndex,
-                                     const std::string& initialFolder, const OpenFileCall& call) {
+std::vector<PickedFile> chooseFiles(HWND owner, const std::string& title, const std::string& filter,
+                                    int filterIndex, const std::string& initialFolder,
+                                    const OpenFileCall& call) {
     const std::wstring titleText = wide(title);
     const std::wstring filterPairs = openFileFilter(filter);
     const std::wstring folder = wide(initialFolder);
@@ -101,7 +102,7 @@ std::vector<std::string> chooseFiles(HWND owner, const std::string& title,
         request.Flags = OFN_EXPLORER | OFN_ALLOWMULTISELECT | OFN_FILEMUSTEXIST |
                         OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
         DWORD error = 0;
-        if (call(request, error)) return pathsOf(names.data());
+        if (call(request, error)) return picksOf(names.data());
         // Should the names still not have fitted, the dialog opens again with room for them: the
         // size that the system reports in the buffer's first two bytes, which cannot report more
         // than 65,535, or twice the room, whichever is larger.

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/dialogs.h"
+
 namespace brelquin {
 
 // The dialog as the system shows it for a request: TRUE once the user has chosen, the names in the
@@ -19,11 +21,10 @@ BOOL systemOpenFileCall(OPENFILENAMEW& request, DWORD& error);
 
 // The common open-file dialog, Explorer style, as the system shows it: several existing files at
 // once, in `initialFolder`, with the "description|pattern|" pairs of `filter` (empty: none) and
-// the pair `filterIndex` (0-based) chosen. Full paths in the dialog's order, however many; empty
+// the pair `filterIndex` (0-based) chosen. The files in the dialog's order, however many; empty
 // on a cancel.
-std::vector<std::string> chooseFiles(HWND owner, const std::string& title,
-                                     const std::string& filter, int filterIndex,
-                                     const std::string& initialFolder,
-                                     const OpenFileCall& call = systemOpenFileCall);
+std::vector<PickedFile> chooseFiles(HWND owner, const std::string& title, const std::string& filter,
+                                    int filterIndex, const std::string& initialFolder,
+                                    const OpenFileCall& call = systemOpenFileCall);
 
 }  // namespace brelquin

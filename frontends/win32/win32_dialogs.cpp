@@ -13,12 +13,7 @@ std::string Win32Dialogs::browseForFolder(const std::string& title) {
 
 std::vector<PickedFile> Win32Dialogs::openFiles(const std::string& title, const std::string& filter,
                                                 int filterIndex, const std::string& initialFolder) {
-    // Windows' dialog names each file by its exact characters: every pick is its own file.
-    std::vector<std::string> paths = chooseFiles(owner_, title, filter, filterIndex, initialFolder);
-    std::vector<PickedFile> picked;
-    picked.reserve(paths.size());
-    for (std::string& path : paths) picked.push_back({std::move(path)});
-    return picked;
+    return chooseFiles(owner_, title, filter, filterIndex, initialFolder);
 }
 
 void Win32Dialogs::messageBox(const std::string& text, const std::optional<std::string>& caption) {

@@ -11,6 +11,7 @@
 
 #include "frontends/win32/open_file_dialog.h"
 #include "frontends/win32/wide_text.h"
+#include "support/fake_dialogs.h"
 
 namespace brelquin {
 namespace {
@@ -69,9 +70,13 @@ class System {
     std::vector<Answer> answers_;
 };
 
+// The chosen paths; Windows' dialog names each file by its exact characters, so every pick is
+// renamable.
 std::vector<std::string> choose(System& system) {
-    return chooseFiles(nullptr, "请选择要整理的文件", "jpg文件|*.jpg|文本|*.txt|", 1, "C:\\相片",
-                       system.call());
+    const std::vector<PickedFile> picks = chooseFiles(
+        nullptr, "请选择要整理的文件", "jpg文件|*.jpg|文本|*.txt|", 1, "C:\\相片", system.call());
+    for (const PickedFile& pick : picks) EXPECT_TRUE(pick.renamable) << pick.path;
+    return test::pathsOf(picks);
 }
 
 TEST(OpenFileRequest, HasNoHookNoTemplateAndRoomForMillionsOfCharacters) {
