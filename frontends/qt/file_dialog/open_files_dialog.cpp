@@ -152,10 +152,10 @@ std::optional<std::vector<PickedFile>> OpenFilesDialog::listedFiles(
     return std::nullopt;
 }
 
-// The typed names, each found again by its bytes; where one names no file, Qt's warning, and
-// where one is a folder, it is opened, as in Qt's dialog.
-std::optional<std::vector<PickedFile>> OpenFilesDialog::typedFiles(
-    const std::vector<Pick>& picks, std::optional<BusyCursor>& busy) {
+// The picks (the typed names, or Qt's own choice), each found again by its bytes; where one names
+// no file, Qt's warning, and where one is a folder, it is opened, as in Qt's dialog.
+std::optional<std::vector<PickedFile>> OpenFilesDialog::filesOf(const std::vector<Pick>& picks,
+                                                                std::optional<BusyCursor>& busy) {
     busy.emplace(picks.size() >= kLargeChoice);
     FolderEntries entries;
     std::vector<PickedFile> chosen;
@@ -208,7 +208,7 @@ void OpenFilesDialog::accept() {
     } else {
         const std::vector<Pick> chosenNames = picks(text, typed);
         if (chosenNames.empty()) return;
-        chosen = typedFiles(chosenNames, busy);
+        chosen = filesOf(chosenNames, busy);
     }
     if (!chosen || chosen->empty()) return;
     chosen_ = std::move(*chosen);

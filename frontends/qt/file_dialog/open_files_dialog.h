@@ -54,8 +54,8 @@ class OpenFilesDialog : public QFileDialog {
     std::optional<std::vector<PickedFile>> listedFiles(const QItemSelectionModel& selections,
                                                        const QFileSystemModel& files,
                                                        std::optional<BusyCursor>& busy);
-    std::optional<std::vector<PickedFile>> typedFiles(const std::vector<Pick>& picks,
-                                                      std::optional<BusyCursor>& busy);
+    std::optional<std::vector<PickedFile>> filesOf(const std::vector<Pick>& picks,
+                                                   std::optional<BusyCursor>& busy);
     // As in Qt's dialog: a folder chosen as a file is opened.
     void openFolder(const QString& path);
     // Lists the files of a type that Qt's patterns cannot say, where one is among the filters.
